@@ -1,0 +1,90 @@
+// Effect runs: the program once per point of the selection or the picture, on the pixel buffer
+// or on the canvas itself.
+#include <cstdint>
+
+#include "engine.h"
+#include "workbench.h"
+
+namespace painter {
+
+int Workbench::runEffect(const Program& effect, const EffectProgress& progress) {
+    imageModified_ = true;
+    selectShown_ = false;
+    effectRan_ = true;
+    blinking_ = false;
+    reapplyPenAndBrush();
+    const bool duplicate = effect.kindChar == '2';
+    host_.setDrawTarget(im_);
+    host_.setReadSource(duplicate ? imR_ : im_);
+    program_ = effect;
+
+    int width = im_.width(), height = im_.height();
+    if (hasSelection_) {
+        frameOff();
+        setOrigin(selection_.left, selection_.top);
+        width = selection_.width();
+        height = selection_.height();
+    } else {
+        setOrigin(0, 0);
+    }
+    *a_ = width;
+    *b_ = height;
+    imR_.setImage(im_.image());
+    takeUndoSnapshot();
+
+    const int error = effect.drawMode == 'b' ? runPixelBuffer(width, height, duplicate)
+                                             : runOnCanvas(width, height, progress);
+    if (hasSelection_) {
+        frameOn();
+        captureSelection();
+        blinking_ = true;
+    }
+    return error;
+}
+
+// x and y are the program's cells: a program that changes them changes the walk.
+int Workbench::runPixelBuffer(int width, int height, bool duplicate) {
+    if (writeBuffer_.width() == im_.width() && writeBuffer_.height() == im_.height())
+        writeBuffer_.copyFrom(im_.image());
+    else
+        writeBuffer_ = PixelBuffer(im_.image());
+    if (duplicate) readBuffer_ = writeBuffer_;
+    engine_.writeBuffer = writeBuffer_.view();
+    engine_.readBuffer = duplicate ? readBuffer_.view() : writeBuffer_.view();
+
+    int error = 0;
+    for (*y_ = 0; *y_ < height && !error; *y_ += 1) {
+        for (*x_ = 0; *x_ < width; *x_ += 1) {
+            engine_.RunProgram(program_.code);
+            if (!engine_.running()) {
+                error = engine_.runError();
+                break;
+            }
+        }
+    }
+    engine_.writeBuffer = engine_.readBuffer = {};
+    // What was changed before an error stays.
+    writeBuffer_.copyInto(im_.editImage());
+    return error;
+}
+
+// One row and one column more than the pixel-buffer run; progress steps about every 1/300 of it.
+int Workbench::runOnCanvas(int width, int height, const EffectProgress& progress) {
+    const int64_t every = int64_t(height) * width / 300;
+    int64_t counter = height / 21 + 1;
+    int step = 0;
+    for (*y_ = 0; *y_ <= height; *y_ += 1) {
+        for (*x_ = 0; *x_ <= width; *x_ += 1) {
+            if (++counter == every) {
+                counter = -1;
+                ++step;
+                if (progress) progress(step);
+            }
+            engine_.RunProgram(program_.code);
+            if (!engine_.running()) return engine_.runError();
+        }
+    }
+    return 0;
+}
+
+}  // namespace painter

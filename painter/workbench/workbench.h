@@ -1,0 +1,205 @@
+// The painter's document: the pictures Im (the canvas), ImR (work image), ImP and ImP2 (undo),
+// ImL (the picture a drag or paste places), the mouse state of the tools, the selection, undo,
+// clipboard transfers, the colour panel's pen and brush, and effect runs. One method per event;
+// the window turns Qt events into these calls, asks takeChanged() what to repaint, and keeps the
+// questions, cursors and editor texts to itself.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "canvas.h"
+#include "clipboard.h"
+#include "colorpanel.h"
+#include "painterhost.h"
+#include "pixelbuffer.h"
+
+namespace zolt {
+class Engine;
+struct Instruction;
+}  // namespace zolt
+
+namespace painter {
+
+enum class MouseAction { RunAtPoint, SpanRubberBand, SelectRectangle, DragSelection };
+
+// A compiled tool or effect program with the record fields that decide how it runs.
+struct Program {
+    zolt::Instruction* code = nullptr;
+    char kindChar = '1';  // tools: '1' runs at every point, '2' spans a rubber band; effects: the mode
+    char drawMode = 'n';  // effects: 'b' runs on the pixel buffer
+};
+
+// Left, top, right, bottom: the pixels from left to right - 1 and top to bottom - 1.
+struct SelectionRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    QRect rect() const { return QRect(left, top, right - left, bottom - top); }
+    // As a rubber band, whose corners may come in any order.
+    QRect normalised() const {
+        return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                     QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+    }
+    bool contains(double x, double y) const { return !(x < left || right < x || y < top || bottom < y); }
+};
+
+// Called with the step number (1, 2, ...) as a canvas-access effect advances.
+using EffectProgress = std::function<void(int step)>;
+
+class Workbench {
+public:
+    static constexpr int kStartWidth = 500, kStartHeight = 270;
+    static constexpr int kMaxSide = 10000;  // canvas sizes are kept within 1 ... kMaxSide
+
+    // The engine stays the caller's: the workbench becomes its painter host and prints on the
+    // draw target; the caller installs the other hooks (errors, messages, the Stop button).
+    Workbench(zolt::Engine& engine, Clipboard& clipboard, int width = kStartWidth, int height = kStartHeight);
+    ~Workbench();
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
+
+    // --- pictures -------------------------------------------------------------------------
+    const QImage& picture() const { return im_.image(); }  // Im, as shown
+    // The picture as saved or written out: Im without the selection frame.
+    QImage pictureWithoutFrame() const;
+    const Canvas& canvas() const { return im_; }
+    const Canvas& work() const { return imR_; }                // ImR
+    const QImage& undoPicture() const { return imP_; }         // ImP
+    const QImage& olderUndoPicture() const { return imP2_; }   // ImP2
+    // The part of Im changed since the last call: what the window repaints.
+    QRect takeChanged() { return im_.takeChanged(); }
+
+    bool imageModified() const { return imageModified_; }
+    void setImageModified(bool modified) { imageModified_ = modified; }
+
+    // New image: the mouse state cleared, any selection dropped, the canvas white at its size,
+    // undo reset, pen and brush reapplied, not modified. The window asks about saving between
+    // dropSelection() and this.
+    void newImage();
+    // Open image: the canvas, ImR and ImP take the picture.
+    void openImage(const QImage& picture);
+    // Canvas size: new parts white, then ImR copied and an undo snapshot. Sizes are kept within
+    // 1 ... kMaxSide.
+    void resizeCanvas(int width, int height);
+
+    // --- tools ----------------------------------------------------------------------------
+    // A palette button: any selection dropped, ImR := the canvas, the program becomes current.
+    void makeToolCurrent(const Program& tool);
+    // The Select tool.
+    void makeSelectCurrent();
+    // Whether the Select button shows pressed (the Select tool, a paste, the first press after
+    // an effect).
+    bool selectToolShown() const { return selectShown_; }
+
+    // Mouse events on the canvas, in canvas pixels; press and release are the left button's.
+    void press(double x, double y);
+    void move(double x, double y, bool leftButtonHeld);
+    void release();
+    // Whether the pointer over (x, y) shows the "move selection" cursor.
+    bool overSelection(double x, double y) const { return hasSelection_ && selection_.contains(x, y); }
+
+    int toolKind() const { return toolKind_; }  // 0 Select, 1, 2
+    MouseAction mouseAction() const { return action_; }
+    QPointF pressPoint() const { return pressPoint_; }
+    QPointF currentPoint() const { return currentPoint_; }
+    bool moved() const { return moved_; }
+
+    // --- selection ------------------------------------------------------------------------
+    bool hasSelection() const { return hasSelection_; }
+    SelectionRect selection() const { return selection_; }
+    QPoint dragOrigin() const { return dragOrigin_; }
+    QPoint dragCurrent() const { return dragCurrent_; }
+    // Takes the frame off and forgets the selection; mouse action select rectangle if one existed.
+    void dropSelection();
+    // Timer1: runs while this is true (started at a release with a selection, stopped at a press).
+    bool blinking() const { return blinking_; }
+    void blink();
+    int framePhase() const { return framePhase_; }
+
+    // --- undo and clipboard ---------------------------------------------------------------
+    void takeUndoSnapshot();
+    void resetUndo();
+    void undo();
+    bool undoEnabled() const { return undoCounter_ > -2; }
+    int undoCounter() const { return undoCounter_; }
+    void cut();
+    void copy();
+    // Nothing happens when the clipboard holds no picture.
+    void paste(bool transparent);
+
+    // --- colour panel ---------------------------------------------------------------------
+    const ColorPanel& colorPanel() const { return panel_; }
+    void activateIndicator(Indicator indicator) { panel_.activate(indicator); }
+    // A swatch (its colour) or "None" (no colour) on the active indicator; the right button
+    // switches the indicator first. The pens or brushes of Im and ImR follow.
+    void applyColor(std::optional<int> color, bool rightButton = false);
+    // Pen and brush of Im and ImR from the panel, pen width 1.
+    void reapplyPenAndBrush();
+
+    // --- effects --------------------------------------------------------------------------
+    // Runs an effect over the selection or the whole picture. Returns the run error that ended
+    // it early (already shown through the engine's hook), or 0.
+    int runEffect(const Program& effect, const EffectProgress& progress = {});
+
+private:
+    void performMouseAction();
+    void spanRubberBand();
+    void selectRectangle();
+    void dragSelection();
+    void captureSelection();
+    void copySelectionToWork();
+    void drawFrame() {
+        drawFrameOn(im_, selection_);
+        frameShown_ = !frameShown_;
+    }
+    static void drawFrameOn(Canvas& canvas, const SelectionRect& rect);
+    void forgetSelection();
+    void runProgram();
+    void frameOff();
+    void frameOn() { frameOff(); }
+    void drawPlaced(const QPoint& at);
+    void setOrigin(double x, double y);
+    void setPenCell(int color);
+    void setBrushCell(int color);
+    int runPixelBuffer(int width, int height, bool duplicate);
+    int runOnCanvas(int width, int height, const EffectProgress& progress);
+
+    zolt::Engine& engine_;
+    Clipboard& clipboard_;
+    Canvas im_, imR_;
+    QImage imP_, imP2_;
+    // ImL: one picture, drawn with its transparent colour left out when it has one.
+    QImage placed_;
+    std::optional<QRgb> placedTransparent_;
+    CanvasHost host_;
+    ColorPanel panel_;
+    PixelBuffer writeBuffer_, readBuffer_;
+
+    Program program_;
+    int toolKind_ = 1;
+    MouseAction action_ = MouseAction::RunAtPoint;
+    bool selectShown_ = false;
+    bool effectRan_ = false;
+    QPointF pressPoint_, currentPoint_;
+    bool bandDrawn_ = false, moved_ = false;
+    SelectionRect selection_;
+    bool hasSelection_ = false;
+    QPoint dragOrigin_, dragCurrent_;
+    bool blinking_ = false;
+    int framePhase_ = 1;
+    bool frameShown_ = false;  // whether Im holds the inverted frame now
+    int undoCounter_ = -1;
+    bool imageModified_ = false;
+    double* a_;
+    double* b_;
+    double* x_;
+    double* y_;
+};
+
+}  // namespace painter
