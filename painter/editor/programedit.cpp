@@ -155,6 +155,13 @@ void ProgramEdit::showText(std::string_view text) {
 
 std::string ProgramEdit::text1251() const { return readEditorText(*document()).bytes; }
 
+void ProgramEdit::markUserEdit() {
+    editorChanged_ = true;
+    typing_ = true;
+    showTextPending_ = false;
+    respell_ = true;
+}
+
 void ProgramEdit::keyPressEvent(QKeyEvent* event) {
     const bool playing = demoPlaying && demoPlaying();
     // Moving the caret is not a change; key code 272 of the other platform has no Qt key.

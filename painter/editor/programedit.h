@@ -35,6 +35,9 @@ public:
     void setEditorChanged(bool set) { editorChanged_ = set; }
     // The typing flag: set with EditorChanged by a key press, cleared by a highlighting pass.
     bool typing() const { return typing_; }
+    // A change made for the user (the statement window's insertions and clipboard edits): sets
+    // EditorChanged and the typing flag as a key press does, so the change is highlighted.
+    void markUserEdit();
 
     // While it returns true (the painter's demonstration) key presses and edits are not the user's.
     std::function<bool()> demoPlaying;
