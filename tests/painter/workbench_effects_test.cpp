@@ -1,0 +1,159 @@
+// Effect runs through the workbench: area, loop counters, the two modes in both accesses, early
+// end on a run error, undo and progress.
+#include <gtest/gtest.h>
+
+#include "picture_art.h"
+#include "workbench_support.h"
+
+namespace painter {
+namespace {
+
+using testing::art;
+using testing::Bench;
+using testing::pictureFromArt;
+
+struct Access {
+    char drawMode;
+    int extra;  // the canvas run visits one more row and column
+};
+constexpr Access kBuffer{'b', 0}, kCanvas{'n', 1};
+
+TEST(Effects, TenByTenSelectionGivesHundredBufferRunsAndHundredTwentyOneCanvasRuns) {
+    for (const Access access : {kBuffer, kCanvas}) {
+        Bench bench;
+        bench.wb.makeSelectCurrent();
+        bench.drag({5, 7}, {{15, 17}});
+        const Program count = bench.program("n=n+1;ifdo(x$0&y$0)point(x,y,255);d_a_l:pusto();aa=a;bb=b;", '1', access.drawMode);
+        EXPECT_EQ(bench.wb.runEffect(count), 0);
+        const int side = 10 + access.extra;
+        EXPECT_EQ(bench.cell("n"), side * side) << access.drawMode;
+        EXPECT_EQ(bench.cell("aa"), 10);
+        EXPECT_EQ(bench.cell("bb"), 10);
+        // x = y = 0 is the selection's corner (under the frame on screen).
+        EXPECT_EQ(toColorValue(bench.wb.pictureWithoutFrame().pixel(5, 7)), 255);
+        EXPECT_EQ(toColorValue(bench.wb.pictureWithoutFrame().pixel(4, 7)), 0xFFFFFF);
+        EXPECT_TRUE(bench.wb.hasSelection());             // the selection survives the run
+        EXPECT_EQ(bench.wb.selection().rect(), QRect(5, 7, 10, 10));
+        EXPECT_TRUE(bench.wb.blinking());
+    }
+}
+
+TEST(Effects, WithoutSelectionTheAreaIsTheWholePicture) {
+    Bench bench(7, 4);
+    bench.wb.runEffect(bench.program("n=n+1;aa=a;bb=b;", '1', 'b'));
+    EXPECT_EQ(bench.cell("n"), 28);
+    EXPECT_EQ(bench.cell("aa"), 7);
+    EXPECT_EQ(bench.cell("bb"), 4);
+}
+
+TEST(Effects, ModeTwoReadsTheUnchangedDuplicateModeOneItsOwnWrites) {
+    for (const Access access : {kBuffer, kCanvas}) {
+        for (const char mode : {'1', '2'}) {
+            Bench bench(6, 1);
+            bench.wb.openImage(pictureFromArt("R.....\n"));
+            bench.wb.runEffect(bench.program("point(x+1,y,color(x,y));", mode, access.drawMode));
+            EXPECT_EQ(art(bench.wb.picture()), mode == '2' ? "RR....\n" : "RRRRRR\n")
+                << "mode " << mode << " access " << access.drawMode;
+        }
+    }
+}
+
+TEST(Effects, NegativeTwiceRestoresThePictureAndOutsideWritesChangeNothing) {
+    Bench bench(5, 3);
+    const QImage start = pictureFromArt("RBG.K\n"
+                                        "K.GBR\n"
+                                        ".....\n");
+    bench.wb.openImage(start);
+    const Program negative = bench.program("point(x,y,white-color(x,y));", '1', 'b');
+    bench.wb.runEffect(negative);
+    EXPECT_EQ(bench.wb.canvas().pixel(0, 0), 0xFFFF00);
+    EXPECT_EQ(bench.wb.canvas().pixel(4, 0), 0xFFFFFF);
+    bench.wb.runEffect(negative);
+    EXPECT_EQ(bench.wb.picture(), start);
+
+    for (const char drawMode : {'b', 'n'}) {
+        bench.wb.runEffect(bench.program("point(x+5,y,0);point(x,y-4,0);point(-1,y,0);c=color(x+9,y);", '2', drawMode));
+        EXPECT_EQ(bench.wb.picture(), start) << drawMode;
+        EXPECT_EQ(bench.cell("c"), drawMode == 'b' ? 0 : -1);  // outside: 0 from the buffer, -1 from the canvas
+    }
+}
+
+TEST(Effects, ARunErrorEndsTheLoopsOnceAndKeepsWhatWasChanged) {
+    for (const Access access : {kBuffer, kCanvas}) {
+        Bench bench(4, 3);
+        const Program failing = bench.program("n=n+1;ifdo(n$6)k=1/0;d_a_l:pusto();point(x,y,0);", '1', access.drawMode);
+        EXPECT_EQ(bench.wb.runEffect(failing), 110);
+        EXPECT_EQ(bench.shownErrors, std::vector<int>{110}) << access.drawMode;
+        EXPECT_EQ(bench.cell("n"), 6);
+        // The points before the sixth were blackened in row order; the canvas run's fifth point
+        // lies outside the picture.
+        const std::string rows = access.extra ? "KKKK\n....\n....\n" : "KKKK\nK...\n....\n";
+        EXPECT_EQ(art(bench.wb.picture()), rows);
+        bench.wb.undo();
+        EXPECT_EQ(art(bench.wb.picture()), "....\n....\n....\n");
+    }
+}
+
+TEST(Effects, AProgramThatMovesItsCountersChangesTheWalk) {
+    Bench bench(10, 10);
+    // Jumping x to the row's end visits one point a row.
+    bench.wb.runEffect(bench.program("n=n+1;x=a;", '1', 'b'));
+    EXPECT_EQ(bench.cell("n"), 10);
+}
+
+TEST(Effects, CanvasRunReportsProgressStepsInOrderAndNoneForSmallAreas) {
+    std::vector<int> steps;
+    Bench small(20, 14);  // 280 points: below 300
+    small.wb.runEffect(small.program("k=1;", '1', 'n'), [&](int step) { steps.push_back(step); });
+    EXPECT_TRUE(steps.empty());
+
+    Bench large(60, 50);
+    large.wb.runEffect(large.program("k=1;", '1', 'n'), [&](int step) { steps.push_back(step); });
+    ASSERT_FALSE(steps.empty());
+    for (size_t i = 0; i < steps.size(); ++i) ASSERT_EQ(steps[i], int(i) + 1);
+    // 61 x 51 runs; the first step after 7 of them (the counter starts at 50 div 21 + 1 = 3 and
+    // steps at 3000 div 300 = 10), then one every 11.
+    EXPECT_EQ(steps.size(), 1u + (61 * 51 - 7) / 11);
+}
+
+TEST(Effects, CanvasAccessDrawsWithThePenAndBrushTheProgramSets) {
+    Bench bench(20, 10);
+    bench.wb.openImage(pictureFromArt(std::string(20, 'R') + "\n" + [] {
+        std::string rest;
+        for (int i = 0; i < 9; ++i) rest += std::string(20, '.') + "\n";
+        return rest;
+    }()));
+    // Increase 2 time over the top-left 3 x 1 pixels: each becomes a 2 x 2 block; the extra row
+    // of the canvas run reads the white row below and paints white.
+    bench.wb.makeSelectCurrent();
+    bench.drag({0, 0}, {{3, 1}});
+    bench.wb.runEffect(bench.program("m=2;coloroflines=color(x,y);coloroffilling=color(x,y);rectangle(x*m,y*m,x*m+m,y*m+m);", '2', 'n'));
+    const std::string top = art(bench.wb.pictureWithoutFrame()).substr(0, 3 * 21);
+    EXPECT_EQ(top, "RRRRRRRRRRRRRRRRRRRR\n"
+                   "RRRRRRRR............\n"
+                   "....................\n");
+}
+
+TEST(Effects, FirstPressAfterAnEffectActsAsTheSelectTool) {
+    Bench bench;
+    bench.wb.makeToolCurrent(bench.program("n=n+1;"));
+    bench.wb.runEffect(bench.program("k=1;", '1', 'b'));
+    EXPECT_FALSE(bench.wb.selectToolShown());
+    const double runs = bench.cell("n");
+    bench.drag({2, 2}, {{9, 8}});
+    EXPECT_EQ(bench.cell("n"), runs);  // neither the tool nor the effect ran
+    EXPECT_TRUE(bench.wb.selectToolShown());
+    EXPECT_EQ(bench.wb.toolKind(), 0);
+    ASSERT_TRUE(bench.wb.hasSelection());
+    EXPECT_EQ(bench.wb.selection().rect(), QRect(2, 2, 7, 6));
+}
+
+TEST(Effects, ABufferToolDrawsOnItsTarget) {
+    Bench bench(5, 3);
+    bench.wb.makeToolCurrent(bench.program("point(0,0,255);", '1', 'b'));
+    bench.drag({2, 1}, {});
+    EXPECT_EQ(bench.wb.canvas().pixel(2, 1), 255);
+}
+
+}  // namespace
+}  // namespace painter
