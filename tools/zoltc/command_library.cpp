@@ -1,5 +1,6 @@
 // zoltc library: a program library file seen from the command line — its records and whether
-// their programs compile, the text of one record, the library text, and the RTF container.
+// their programs compile, the text of one record, the library text, and the RTF container. With
+// --default, pictor's built-in default library stands in for the file.
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "commands.h"
 #include "cp1251.h"
+#include "defaulttext.h"
 #include "engine.h"
 #include "libraryfile.h"
 #include "librarytext.h"
@@ -34,6 +36,7 @@ struct LibraryArguments {
     const library::LibraryFormat* format = &library::kPainterFormat;
     zolt::VocabularyKind vocabulary = zolt::VocabularyKind::Painter;
     std::optional<std::string> syntax;
+    bool builtIn = false;            // --default: pictor's default library in place of a file
     std::vector<std::string> words;  // file and record name
 };
 
@@ -45,6 +48,9 @@ int takeArguments(ArgumentList& args, LibraryArguments& out) {
             args.take();
             out.format = &library::kBoardFormat;
             out.vocabulary = zolt::VocabularyKind::Board;
+        } else if (args.peek() == "--default") {
+            args.take();
+            out.builtIn = true;
         } else if (args.takeOption("--syntax", out.syntax, missing)) {
         } else if (missing || args.nextIsOption()) {
             return usageError("library: unexpected argument '" + args.peek() + "'");
@@ -97,10 +103,15 @@ int libraryCommand(ArgumentList& args) {
         return usageError("library: unknown action '" + action + "'");
     LibraryArguments a;
     if (const int status = takeArguments(args, a)) return status;
+    if (a.builtIn && a.format != &library::kPainterFormat)
+        return usageError("library: --default is pictor's library and takes no --board");
+    // The built-in library takes the place of FILE, so the record name moves up one place.
+    if (a.builtIn) a.words.insert(a.words.begin(), "");
     const std::size_t expected = action == "show" ? 2 : 1;
     if (a.words.size() > expected || (action == "show" && a.words.size() != 2))
         return usageError("library " + action + ": wrong number of arguments");
-    const std::optional<std::string> bytes = readFileBytes(a.words.empty() ? "" : a.words[0]);
+    const std::optional<std::string> bytes = a.builtIn ? std::optional<std::string>(painter::defaultLibraryText())
+                                                       : readFileBytes(a.words.empty() ? "" : a.words[0]);
     if (!bytes) return 1;
 
     if (action == "rtf") {

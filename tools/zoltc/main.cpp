@@ -28,7 +28,7 @@ constexpr Subcommand kSubcommands[] = {
 #endif
 #ifdef HAVE_MINDLOOM_LIBRARY
     {"library", zoltc::libraryCommand,
-     "library list|text|rtf [--board] [FILE] | library show [--board] [--syntax 0-4] FILE NAME"},
+     "library list|text|rtf [--board] [FILE | --default] | library show [--board] [--syntax 0-4] FILE|--default NAME"},
 #endif
 };
 
