@@ -1,0 +1,279 @@
+// Building pictor's generated help pages.
+#include "helpgenerator.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <cp1251.h>
+#include <programlibrary.h>
+#include <syntaxes.h>
+#include <writers.h>
+
+namespace pictorhelp {
+namespace {
+
+std::string escape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '&': out += "&amp;"; break;
+            case '"': out += "&quot;"; break;
+            case '\r': break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// A stored Windows-1251 text as HTML.
+std::string escape1251(std::string_view text) { return escape(mindloom::cp1251ToUtf8(text)); }
+
+std::string pageStart(const std::string& title, const std::vector<std::string>& keywords) {
+    std::string head = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + escape(title) + "</title>";
+    if (!keywords.empty()) {
+        std::string joined;
+        for (const std::string& k : keywords) joined += (joined.empty() ? "" : "; ") + escape(k);
+        head += "<meta name=\"keywords\" content=\"" + joined + "\">";
+    }
+    return head + "</head>\n<body>\n<h2>" + escape(title) + "</h2>\n";
+}
+
+const char kFooter[] =
+    "<hr><p><a href=\"index.html\">Contents and index</a> &middot; <a href=\"300.html\">The Zolt language</a>"
+    " &middot; <a href=\"301.html\">Drawing words</a> &middot; <a href=\"200.html\">Your own tools and effects</a></p>\n";
+
+std::string pageEnd() { return std::string(kFooter) + "</body></html>\n"; }
+
+// The program's five surface texts side by side.
+std::string programTable(const library::ProgramLibrary& library, const library::ProgramRecord& record) {
+    std::string table = "<table border=\"1\" cellpadding=\"4\">\n";
+    for (int k = 0; k < zolt::syntax::kSyntaxCount; ++k) {
+        table += "<tr><th>" + std::string(zolt::syntax::kSyntaxNames[k]) + "</th><td><pre>" +
+                 escape1251(library.surfaceText(record, k)) + "</pre></td></tr>\n";
+    }
+    return table + "</table>\n";
+}
+
+struct EffectGroup {
+    char groupChar;
+    const char* caption;
+};
+// The Effects submenus in menu order.
+constexpr EffectGroup kEffectGroups[] = {
+    {'1', "Color"},       {'2', "Style"},        {'3', "Transformation"}, {'4', "Shadow"},
+    {'5', "Rotate"},      {'6', "Reflect"},      {'7', "Kaleidoscope"},   {'8', "Resizing"},
+    {'9', "Distortions"}, {'A', "Deformation"},  {'B', "Imitation"},      {'C', "Design"},
+    {'D', "Noise"},       {'E', "Surfaces"},     {'F', "Contours"},       {'Y', "Others..."},
+};
+
+std::string groupCaption(char groupChar) {
+    for (const EffectGroup& g : kEffectGroups)
+        if (g.groupChar == groupChar) return g.caption;
+    return "Others...";
+}
+
+std::string toolPage(const library::ProgramLibrary& library, const library::ProgramRecord& tool, int topic) {
+    const std::string name = mindloom::cp1251ToUtf8(tool.hint);
+    const bool dragged = tool.kindChar == '2';
+    std::string html = pageStart(name, {"Tools", name});
+    html += "<p><i>A tool of the palette, button " + std::to_string(topic - 1) + ".</i></p>\n";
+    const std::string what = describeStandardProgram(topic, tool.hint);
+    if (!what.empty()) html += "<p>" + escape(what) + "</p>\n";
+    html += "<h3>How to use it</h3>\n";
+    if (dragged) {
+        html += "<p>Click its button in the palette. Press the left mouse button on the canvas where the figure "
+                "starts, move the mouse and let the button go where it ends; while you move, the figure follows the "
+                "mouse.</p>\n<p>The program runs with the press point as (0,0) and the current point as (A,B): "
+                "<i>From a point of pressing the mouse (0,0) up to point of let off it (A,B) draw:</i></p>\n";
+    } else {
+        html += "<p>Click its button in the palette. Press the left mouse button on the canvas and move the mouse: "
+                "the program runs at every point the mouse passes, and once at the press point.</p>\n"
+                "<p>The program runs for the current point (A,B), counted from the point where you pressed: "
+                "<i>In a current point (A,B) draw:</i></p>\n";
+    }
+    html += "<p>The colour of lines and the colour of fillings are the ones chosen in the colour panel.</p>\n";
+    html += "<h3>Its program</h3>\n" + programTable(library, tool);
+    html += "<p>Change the text in the editor to make a tool of your own from it: see "
+            "<a href=\"200.html\">Your own tools and effects</a>. The standard program itself never changes.</p>\n";
+    return html + pageEnd();
+}
+
+std::string effectPage(const library::ProgramLibrary& library, const library::ProgramRecord& effect, int topic) {
+    const std::string name = mindloom::cp1251ToUtf8(effect.name);
+    const std::string group = groupCaption(effect.groupChar());
+    std::string html = pageStart(name, {"Effects", group, name});
+    html += "<p><i>An item of the menu Effects, submenu " + escape(group) + ".</i></p>\n";
+    const std::string what = describeStandardProgram(topic, effect.name);
+    if (!what.empty()) html += "<p>" + escape(what) + "</p>\n";
+    html += "<h3>How to use it</h3>\n<p>Select a rectangle of the picture with the Select tool, or select nothing "
+            "for the whole picture, then choose <b>Effects</b>, <b>" + escape(group) + "</b>, <b>" + escape(name) +
+            "</b>. <b>Undo</b> takes the effect back.</p>\n";
+    html += "<p>The program runs once for every point (X,Y) of the area; A and B are the width and height of the area. ";
+    html += effect.kindChar == '2'
+                ? "It reads the colours from a copy of the picture taken before the run: <i>For each selected point "
+                  "(X,Y) recolor on a duplicate image:</i></p>\n"
+                : "It reads and writes the picture itself, so a point already recoloured is read recoloured: <i>For "
+                  "each selected point (X,Y) recolor directly on a canvas:</i></p>\n";
+    html += "<h3>Its program</h3>\n" + programTable(library, effect);
+    html += "<p>Change the text in the editor to make a menu item of your own from it: see "
+            "<a href=\"200.html\">Your own tools and effects</a>.</p>\n";
+    return html + pageEnd();
+}
+
+std::string fileOf(int topic) { return std::to_string(topic) + ".html"; }
+
+int topicOf(const std::string& fileName) {
+    return fileName == "index.html" ? 0 : std::atoi(fileName.c_str());
+}
+
+std::string attribute(std::string_view tag, std::string_view name) {
+    const std::string key = std::string(name) + "=\"";
+    const auto at = tag.find(key);
+    if (at == std::string_view::npos) return {};
+    const auto start = at + key.size();
+    return std::string(tag.substr(start, tag.find('"', start) - start));
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+}  // namespace
+
+std::vector<HelpPage> standardProgramPages(const library::ProgramLibrary& library) {
+    std::vector<HelpPage> pages;
+    int topic = 2;
+    for (const library::ProgramRecord& tool : library.tools)
+        if (tool.standard()) {
+            pages.push_back({fileOf(topic), toolPage(library, tool, topic)});
+            ++topic;
+        }
+    topic = 101;
+    for (const library::ProgramRecord& effect : library.effects)
+        if (effect.standard()) {
+            pages.push_back({fileOf(topic), effectPage(library, effect, topic)});
+            ++topic;
+        }
+    return pages;
+}
+
+HelpPage drawingWordsPage() {
+    struct Word {
+        const char* internal;
+        const char* meaning;
+    };
+    const Word words[] = {
+        {"lineto(a,b);", "a line from the pen's place to the point; the pen stays there"},
+        {"moveto(a,b);", "moves the pen to the point without drawing"},
+        {"line(0,0,a,b);", "a line between two points"},
+        {"rectangle(0,0,a,b);", "a rectangle between two corners, filled with the colour of fillings"},
+        {"ellipse(0,0,a,b);", "an ellipse in the rectangle between two corners"},
+        {"circle(x,y,r);", "a circle round (x, y) of radius r"},
+        {"point(x,y,red);", "gives the point (x, y) a colour"},
+        {"c=color(x,y);", "the colour of the point (x, y)"},
+        {"painting(x,y,red,white);", "fills the area of the second colour round (x, y) with the first colour"},
+        {"coloroflines=blue;", "the colour of lines"},
+        {"widthoflines=5;", "the width of lines"},
+        {"coloroffilling=yellow;", "the colour of fillings"},
+        {"c=white+black+red+orange+yellow+green+blue+darkblue+violet+brown+grey;", "the eleven colour names"},
+        {"r=remainder(a,10);", "the remainder of a division"},
+    };
+    std::string html = pageStart("Drawing words in the five syntaxes", {"Drawing words", "Colours", "Syntax"});
+    html += "<p>The words a tool or an effect draws with, as each syntax writes them. Colours are numbers: red + "
+            "256 &times; green + 65536 &times; blue; the colour names stand for such numbers.</p>\n";
+    html += "<table border=\"1\" cellpadding=\"4\">\n<tr><th>Meaning</th>";
+    for (std::string_view syntax : zolt::syntax::kSyntaxNames) html += "<th>" + std::string(syntax) + "</th>";
+    html += "</tr>\n";
+    for (const Word& word : words) {
+        html += "<tr><td>" + escape(word.meaning) + "</td>";
+        for (int k = 0; k < zolt::syntax::kSyntaxCount; ++k) {
+            const std::string surface = zolt::syntax::writeSurface(k, word.internal, zolt::VocabularyKind::Painter);
+            html += "<td><tt>" + escape1251(surface) + "</tt></td>";
+        }
+        html += "</tr>\n";
+    }
+    html += "</table>\n";
+    return {fileOf(kDrawingWordsTopic), html + pageEnd()};
+}
+
+std::string withPictorFooter(std::string_view html) {
+    std::string page(html);
+    const auto rule = page.rfind("<hr>");
+    const auto end = page.rfind("</body>");
+    if (end == std::string::npos) return page + kFooter;
+    const auto cut = rule != std::string::npos && rule < end ? rule : end;
+    return page.substr(0, cut) + kFooter + page.substr(end);
+}
+
+std::string pageTitle(std::string_view html) {
+    const auto start = html.find("<title>");
+    const auto end = html.find("</title>");
+    if (start == std::string_view::npos || end == std::string_view::npos || end < start) return {};
+    return std::string(html.substr(start + 7, end - start - 7));
+}
+
+std::vector<std::string> pageKeywords(std::string_view html) {
+    std::vector<std::string> keywords;
+    const auto at = html.find("<meta name=\"keywords\"");
+    if (at == std::string_view::npos) return keywords;
+    const std::string content = attribute(html.substr(at, html.find('>', at) - at), "content");
+    std::size_t start = 0;
+    while (start <= content.size()) {
+        auto end = content.find(';', start);
+        if (end == std::string::npos) end = content.size();
+        std::string keyword = content.substr(start, end - start);
+        keyword.erase(0, keyword.find_first_not_of(' '));
+        keyword.erase(keyword.find_last_not_of(' ') + 1);
+        if (!keyword.empty()) keywords.push_back(keyword);
+        start = end + 1;
+    }
+    return keywords;
+}
+
+HelpPage contentsPage(const std::vector<HelpPage>& pages) {
+    std::map<int, std::string> titles;
+    for (const HelpPage& page : pages) titles[topicOf(page.fileName)] = pageTitle(page.html);
+    auto link = [&](int topic) {
+        return "<li><a href=\"" + fileOf(topic) + "\">" + titles[topic] + "</a></li>\n";
+    };
+    auto section = [&](const char* heading, int from, int to) {
+        std::string list = std::string("<h3>") + heading + "</h3>\n<ul>\n";
+        for (const auto& [topic, title] : titles)
+            if (topic >= from && topic <= to) list += link(topic);
+        return list + "</ul>\n";
+    };
+
+    std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Pictor help: contents and "
+                       "index</title></head>\n<body>\n<h2>Pictor help</h2>\n";
+    html += "<p><b>Pictor</b> is an image editor of open architecture: every tool of the palette and every item "
+            "of the menu Effects is a program you can read, change, copy into a tool or item of your own, and "
+            "delete.</p>\n<ul>\n";
+    for (int topic : {kSelectTopic, kOwnProgramsTopic, kLanguageTopic, kDrawingWordsTopic})
+        if (titles.count(topic)) html += link(topic);
+    html += "</ul>\n";
+    html += section("Tools", 2, 99);
+    html += section("Effects", 101, 199);
+    html += section("Error messages", 1000, 2999);
+
+    // Keywords: every title and every keyword of a page, alphabetically, case ignored.
+    std::multimap<std::string, std::pair<std::string, int>> index;
+    std::set<std::pair<std::string, int>> seen;
+    for (const HelpPage& page : pages) {
+        const int topic = topicOf(page.fileName);
+        std::vector<std::string> words = pageKeywords(page.html);
+        words.push_back(pageTitle(page.html));
+        for (const std::string& word : words)
+            if (seen.insert({word, topic}).second) index.insert({lowered(word), {word, topic}});
+    }
+    html += "<h3>Keywords</h3>\n<ul>\n";
+    for (const auto& [key, entry] : index)
+        html += "<li><a href=\"" + fileOf(entry.second) + "\">" + entry.first + "</a></li>\n";
+    html += "</ul>\n</body></html>\n";
+    return {"index.html", html};
+}
+
+}  // namespace pictorhelp

@@ -1,0 +1,17 @@
+#include "pictorhelp.h"
+
+#include <QtGlobal>
+
+#include <helpwindow.h>
+
+// Outside any namespace, as the resource initialiser must be named.
+static void initPictorHelpPages() { Q_INIT_RESOURCE(pictor_help); }
+
+namespace painter {
+
+mindloom::HelpWindow* makePictorHelp(QWidget* parent) {
+    initPictorHelpPages();
+    return new mindloom::HelpWindow(QStringLiteral("pictor"), QStringLiteral("Pictor"), parent);
+}
+
+}  // namespace painter
