@@ -15,3 +15,10 @@ if(TARGET painter_defaultlibrary)
   target_link_libraries(defaultlibrary_glyph_tests PRIVATE painter_defaultlibrary GTest::gtest_main)
   gtest_discover_tests(defaultlibrary_glyph_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 120)
 endif()
+
+# The default programs at work on the painter's workbench (offscreen).
+if(TARGET painter_workbench)
+  add_executable(defaultlibrary_programs_tests defaultlibrary_programs_test.cpp gui_test_main.cpp)
+  target_link_libraries(defaultlibrary_programs_tests PRIVATE painter_workbench painter_defaulttext GTest::gtest)
+  gtest_discover_tests(defaultlibrary_programs_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endif()
