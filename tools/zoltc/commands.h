@@ -19,5 +19,9 @@ int quintoCommand(ArgumentList& args);
 #ifdef HAVE_MINDLOOM_LIBRARY
 int libraryCommand(ArgumentList& args);
 #endif
+#ifdef HAVE_PAINTER_WORKBENCH
+int effectCommand(ArgumentList& args);
+int toolCommand(ArgumentList& args);
+#endif
 
 }  // namespace zoltc

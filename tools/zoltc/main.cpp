@@ -30,6 +30,13 @@ constexpr Subcommand kSubcommands[] = {
     {"library", zoltc::libraryCommand,
      "library list|text|rtf [--board] [FILE | --default] | library show [--board] [--syntax 0-4] FILE|--default NAME"},
 #endif
+#ifdef HAVE_PAINTER_WORKBENCH
+    {"effect", zoltc::effectCommand,
+     "effect [--library FILE] NAME | --program FILE [--syntax S] [--kind 1|2]  IN OUT [--select X,Y,W,H] [--show NAME]..."},
+    {"tool", zoltc::toolCommand,
+     "tool [--library FILE] NAME | --program FILE [--syntax S] [--kind 1|2]  IN OUT [--pen COLOR|none] [--brush COLOR|none]\n"
+     "       (--press X,Y [--move X,Y]... [--release X,Y])... [--show NAME]..."},
+#endif
 };
 
 int printUsage(std::ostream& out, int status) {

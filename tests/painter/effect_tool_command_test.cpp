@@ -1,0 +1,190 @@
+// zoltc effect and zoltc tool, run as processes on picture files.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+
+#include "imagefile.h"
+#include "library_samples.h"
+#include "picture_art.h"
+#include "zoltc_process.h"
+
+namespace painter {
+namespace {
+
+using mindloom::testing::runZoltc;
+using mindloom::testing::uniqueTempPath;
+using mindloom::testing::writeTempFile;
+using testing::art;
+using testing::pictureFromArt;
+
+// A picture file written for one test and removed after it.
+struct TempPicture {
+    std::string path;
+    TempPicture(const std::string& name, const QImage& picture) : path(uniqueTempPath(name)) {
+        EXPECT_TRUE(writeImageFile(QString::fromStdString(path), picture));
+    }
+    explicit TempPicture(const std::string& name) : path(uniqueTempPath(name)) { std::remove(path.c_str()); }
+    ~TempPicture() { std::remove(path.c_str()); }
+    QImage read() const { return readImageFile(QString::fromStdString(path)); }
+};
+
+struct TempText {
+    std::string path;
+    explicit TempText(const std::string& text, const std::string& name = "program.txt")
+        : path(writeTempFile(name, text)) {}
+    ~TempText() { std::remove(path.c_str()); }
+};
+
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+const QImage kStart = pictureFromArt("RBG.K\n"
+                                     "K.GBR\n"
+                                     "..R..\n");
+
+TEST(EffectCommand, RunsALibraryEffectOverThePictureOrTheSelection) {
+    const TempText lib(library_test::painterSample(), "lib.lmo");
+    const TempPicture in("in.bmp", kStart), out("out.bmp");
+    const auto whole = runZoltc("effect --library " + quoted(lib.path) + " Negative " + quoted(in.path) + " " +
+                                    quoted(out.path) + " --show a --show b",
+                                "");
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(whole.out, "a=5\nb=3\n");
+    QImage expected = kStart;
+    expected.invertPixels();
+    EXPECT_EQ(art(out.read()), art(expected));
+
+    const auto part = runZoltc("effect --library " + quoted(lib.path) + " Negative --select 1,1,3,5 " +
+                                   quoted(in.path) + " " + quoted(out.path) + " --show a --show b",
+                               "");
+    ASSERT_EQ(part.status, 0) << part.err;
+    EXPECT_EQ(part.out, "a=3\nb=5\n");
+    // Only the selected part changed, and no frame was written.
+    EXPECT_EQ(art(out.read()), "RBG.K\n"
+                               "KK??R\n"
+                               ".K?K.\n");
+}
+
+TEST(EffectCommand, ProgramFileWithKindTwoReadsTheDuplicateAndReadsIndexedPictures) {
+    const TempText program("point(x+1,y,color(x,y));\n");
+    QImage indexed = pictureFromArt("R....\n").convertToFormat(QImage::Format_Indexed8);
+    const TempPicture in("in8.bmp"), out("out.png");
+    ASSERT_TRUE(indexed.save(QString::fromStdString(in.path), "BMP"));
+    for (const auto& [kind, expected] : {std::pair{"1", "RRRRR\n"}, std::pair{"2", "RR...\n"}}) {
+        const auto result = runZoltc("effect --program " + quoted(program.path) + " --kind " + kind + " " +
+                                         quoted(in.path) + " " + quoted(out.path),
+                                     "");
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(art(out.read()), expected) << "kind " << kind;
+    }
+}
+
+TEST(EffectCommand, SurfaceSyntaxAndCanvasAccessFollowTheHighlighting) {
+    // A drawing call puts the program on the canvas: one row and one column more are visited.
+    const TempText program("n=n+1;\nrectangle(0,0,0,0);\n");
+    const TempPicture in("in.png", kStart), out("out.png");
+    const auto result = runZoltc("effect --program " + quoted(program.path) + " --syntax english " + quoted(in.path) +
+                                     " " + quoted(out.path) + " --show n",
+                                 "");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "n=24\n");
+}
+
+TEST(ToolCommand, SelectStrokeThenDragMovesACopyAndWritesNoFrame) {
+    const TempPicture in("in.bmp", pictureFromArt("RR....\n"
+                                                  "RR....\n"
+                                                  "......\n")),
+        out("out.bmp");
+    const auto result = runZoltc("tool Select " + quoted(in.path) + " " + quoted(out.path) +
+                                     " --press 0,0 --move 2,2 --release 2,2 --press 1,1 --move 3,2 --move 5,2",
+                                 "");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(art(out.read()), "RR....\n"
+                               "RR..RR\n"
+                               "....RR\n");
+}
+
+TEST(ToolCommand, LibraryToolWithPenAndNoBrushAndStrokesReplayedInOrder) {
+    const TempText lib(library_test::painterSample(), "lib.lmo");
+    const TempPicture in("in.bmp", pictureFromArt("GGGGGG\n"
+                                                  "GGGGGG\n"
+                                                  "GGGGGG\n"
+                                                  "GGGGGG\n")),
+        out("out.bmp");
+    // "Square" spans a rubber band: only the last square of a stroke stays.
+    const auto result = runZoltc("tool --library " + quoted(lib.path) + " Square " + quoted(in.path) + " " +
+                                     quoted(out.path) + " --pen red --brush none --press 1,0 --move 5,5 --move 4,4",
+                                 "");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(art(out.read()), "GRRRGG\n"
+                               "GRGRGG\n"
+                               "GRRRGG\n"
+                               "GGGGGG\n");
+}
+
+TEST(ToolCommand, KindOneProgramRunsAtThePressAndEveryMove) {
+    const TempText program("n=n+1;lineto(a,b);\n");
+    const TempPicture in("in.bmp", pictureFromArt("......\n......\n")), out("out.bmp");
+    const auto result = runZoltc("tool --program " + quoted(program.path) + " " + quoted(in.path) + " " +
+                                     quoted(out.path) + " --pen 16711680 --press 0,0 --move 3,0 --release 5,1 --show n",
+                                 "");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "n=3\n");
+    EXPECT_EQ(art(out.read()), "BBBB..\n....B.\n");
+}
+
+TEST(PainterCommands, WithoutLibraryTheBuiltInDefaultLibraryServes) {
+    const TempPicture in("in.bmp", kStart), out("out.bmp");
+    const auto effect = runZoltc("effect Negative " + quoted(in.path) + " " + quoted(out.path), "");
+    ASSERT_EQ(effect.status, 0) << effect.err;
+    QImage expected = kStart;
+    expected.invertPixels();
+    EXPECT_EQ(art(out.read()), art(expected));
+
+    const TempPicture blank("blank.bmp", pictureFromArt(".....\n.....\n.....\n"));
+    const auto tool = runZoltc("tool Rectangle " + quoted(blank.path) + " " + quoted(out.path) + " --press 4,2 --move 1,0", "");
+    ASSERT_EQ(tool.status, 0) << tool.err;
+    EXPECT_EQ(art(out.read()), ".KKK.\n.KKK.\n.....\n");
+}
+
+struct Failure {
+    const char* name;
+    std::string args;  // IN and OUT are appended unless the case names them
+    int status;
+    const char* errStart;
+};
+
+TEST(PainterCommands, FailuresExitWithOneClearLineOrTheErrorAndWriteNothing) {
+    const TempText lib(library_test::painterSample(), "lib.lmo");
+    const TempText negative("point(x,y,white-color(x,y));\n", "negative.txt");
+    const TempText badSyntax("point(x,y;\n", "bad.txt");
+    const TempText dividing("k=1/0;\n", "divide.txt");
+    const TempPicture in("in.bmp", kStart), out("out.bmp");
+    const std::string inOut = " " + quoted(in.path) + " " + quoted(out.path);
+    const std::string useLib = "--library " + quoted(lib.path) + " ";
+    const Failure cases[] = {
+        {"unknown effect", "effect " + useLib + "Nothing" + inOut, 2, "zoltc: no effect named 'Nothing'"},
+        {"unknown tool", "tool " + useLib + "Nothing" + inOut + " --press 1,1", 2, "zoltc: no tool"},
+        {"zero-width selection", "effect --program " + quoted(negative.path) + inOut + " --select 0,0,0,2", 2, "zoltc: --select"},
+        {"selection beside the picture", "effect --program " + quoted(negative.path) + inOut + " --select 5,0,2,2", 2, "zoltc: --select"},
+        {"bad number", "tool --program " + quoted(negative.path) + inOut + " --press 1,x", 2, "zoltc: --press"},
+        {"move before press", "tool --program " + quoted(negative.path) + inOut + " --move 1,1", 2, "zoltc: --move"},
+        {"bad colour", "tool --program " + quoted(negative.path) + inOut + " --pen pink --press 1,1", 2, "zoltc: --pen"},
+        {"unreadable picture", "effect --program " + quoted(negative.path) + " /nonexistent.bmp " + quoted(out.path), 2, "zoltc: cannot open"},
+        {"output of another kind", "effect --program " + quoted(negative.path) + " " + quoted(in.path) + " out.gif", 2, "zoltc: out.gif"},
+        {"compile error", "effect --program " + quoted(badSyntax.path) + inOut, 1, "error "},
+        {"run error in an effect", "effect --program " + quoted(dividing.path) + inOut, 1, "error 110\n"},
+        {"run error in a tool", "tool --program " + quoted(dividing.path) + inOut + " --press 1,1", 1, "error 110\n"},
+    };
+    for (const Failure& c : cases) {
+        const auto result = runZoltc(c.args, "");
+        EXPECT_EQ(result.status, c.status) << c.name << ": " << result.err;
+        EXPECT_EQ(result.err.rfind(c.errStart, 0), 0u) << c.name << ": " << result.err;
+        if (c.status == 2) EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.name << ": " << result.err;
+        else EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 4) << c.name << ": " << result.err;
+        EXPECT_TRUE(out.read().isNull()) << c.name << ": an output was written";
+    }
+}
+
+}  // namespace
+}  // namespace painter

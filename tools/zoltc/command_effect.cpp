@@ -1,0 +1,61 @@
+// zoltc effect: runs an effect on a picture file exactly as the Effects menu runs it on the canvas.
+#include <QGuiApplication>
+#include <iostream>
+
+#include "commands.h"
+#include "painter_session.h"
+
+namespace zoltc {
+
+int effectCommand(ArgumentList& args) {
+    ProgramChoice choice;
+    ShownCells shown;
+    std::optional<std::string> select;
+    std::vector<std::string> words;
+    while (!args.empty()) {
+        int status = choice.take(args);
+        if (status == 0) status = shown.take(args);
+        if (status < 0) return 2;
+        if (status > 0) continue;
+        bool missing = false;
+        if (args.takeOption("--select", select, missing)) continue;
+        if (missing) return usageError("--select needs X,Y,W,H");
+        if (args.nextIsOption()) return usageError("effect: unexpected argument '" + args.peek() + "'");
+        words.push_back(args.take());
+    }
+    const size_t nameWords = choice.nameWords();
+    if (words.size() != nameWords + 2)
+        return usageError(nameWords ? "effect: NAME IN OUT expected" : "effect: IN OUT expected");
+    const std::string name = nameWords ? words[0] : std::string();
+    const std::string& in = words[nameWords];
+    const std::string& out = words[nameWords + 1];
+    int box[4] = {};
+    if (select && !parseBox(*select, box)) return usageError("--select takes X,Y,W,H, not '" + *select + "'");
+    if (const int status = checkOutputName(out)) return status;
+
+    const auto gui = startOffscreenGui();
+    QImage picture;
+    if (const int status = readPicture(in, picture)) return status;
+    if (select && (box[2] < 1 || box[3] < 1 || !QRect(box[0], box[1], box[2], box[3]).intersects(picture.rect())))
+        return usageError("--select " + *select + " must have a width and height of at least 1 and overlap the picture");
+
+    zolt::Engine engine(zolt::VocabularyKind::Painter);
+    painter::Program effect;
+    if (const int status = loadProgram(choice, name, false, engine, effect)) return status;
+    painter::MemoryClipboard clipboard;
+    painter::Workbench bench(engine, clipboard, picture.width(), picture.height());
+    bench.openImage(picture);
+    if (select) {
+        // The selection is made as the Select tool makes it.
+        bench.makeSelectCurrent();
+        bench.press(box[0], box[1]);
+        bench.move(box[0] + box[2], box[1] + box[3], true);
+        bench.release();
+    }
+    if (const int error = bench.runEffect(effect)) return reportError(error, {});
+    if (const int status = writePicture(out, bench.pictureWithoutFrame())) return status;
+    shown.print(engine);
+    return 0;
+}
+
+}  // namespace zoltc

@@ -1,0 +1,63 @@
+// What zoltc effect and zoltc tool share: choosing the program (a library record or a program
+// file), the picture files, points and colours on the command line, and the offscreen Qt Gui
+// that text drawing needs.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli.h"
+#include "engine.h"
+#include "workbench.h"
+
+class QGuiApplication;
+
+namespace zoltc {
+
+// --library FILE and NAME, or --program FILE with --syntax S and --kind 1|2.
+struct ProgramChoice {
+    std::optional<std::string> library;
+    std::optional<std::string> programFile;
+    std::optional<std::string> syntax;
+    std::optional<std::string> kind;
+
+    // Takes one of the options above if it is next: 1 taken, 0 not ours, -1 error (reported).
+    int take(ArgumentList& args);
+    // How many positional words come before IN and OUT: the NAME, unless a program file is given.
+    int nameWords() const { return programFile ? 0 : 1; }
+};
+
+// Compiles the chosen program into the engine. `name` is the record's Name (effects) or Hint
+// (tools), UTF-8. Status 0, 1 after a reported compile error, 2 after a reported usage error.
+int loadProgram(const ProgramChoice& choice, const std::string& name, bool tool, zolt::Engine& engine,
+                painter::Program& program);
+
+// --show NAME, collected as (UTF-8, Windows-1251) and printed as NAME=VALUE after the run.
+struct ShownCells {
+    std::vector<std::pair<std::string, std::string>> names;
+    // 1 taken, 0 not ours, -1 error (reported).
+    int take(ArgumentList& args);
+    void print(zolt::Engine& engine) const;
+};
+
+// Status 2 with one line on failure.
+int readPicture(const std::string& path, QImage& picture);
+// Checks OUT's ending before anything runs: status 2 with one line if it is not .bmp or .png.
+int checkOutputName(const std::string& path);
+int writePicture(const std::string& path, const QImage& picture);
+
+// "X,Y" as two numbers, or "X,Y,W,H" as four integers.
+bool parsePoint(const std::string& text, QPointF& point);
+bool parseBox(const std::string& text, int box[4]);
+// A colour number (0 to 16777215), a colour name ("red", ...) or "none" (no colour).
+bool parseColor(const std::string& text, std::optional<int>& color);
+
+// Qt Gui on the offscreen platform, for fonts; made once per command.
+std::unique_ptr<QGuiApplication> startOffscreenGui();
+
+}  // namespace zoltc
