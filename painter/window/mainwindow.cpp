@@ -1,0 +1,451 @@
+// The window's construction: system buttons, palette, canvas, lower panel, menus, the engine's
+// hooks, start-up and closing.
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "canvaswidget.h"
+#include "colorpanelview.h"
+#include "cursors.h"
+#include "errorwindow.h"
+#include "helpwindow.h"
+#include "imagewindows.h"
+#include "modal.h"
+#include "pictorhelp.h"
+#include "programedit.h"
+#include "programpanel.h"
+#include "smallwindows.h"
+#include "systemclipboard.h"
+#include "windowsurface.h"
+#include "workbench.h"
+
+namespace painter {
+
+namespace {
+constexpr int kSystemPanelHeight = 28;
+constexpr int kPaletteWidth = 106;
+constexpr int kLowerPanelHeight = 119;
+const QColor kSilver(192, 192, 192);
+
+void paintBackground(QWidget* widget, QColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QToolButton* stopButton(QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setText(QStringLiteral("STOP"));
+    QFont font = button->font();
+    font.setBold(true);
+    font.setPointSize(10);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QToolButton { color: white; background: #c00000; border: 2px outset #ff6060; }"));
+    button->hide();
+    return button;
+}
+}  // namespace
+
+const std::array<std::pair<char, const char*>, TForm1::kEffectGroups> TForm1::kEffectGroupNames = {{
+    {'1', "Color"},        {'2', "Style"},       {'3', "Transformation"}, {'4', "Shadow"},
+    {'5', "Rotate"},       {'6', "Reflect"},     {'7', "Kaleidoscope"},   {'8', "Resizing"},
+    {'9', "Distortions"},  {'A', "Deformation"}, {'B', "Imitation"},      {'C', "Design"},
+    {'D', "Noise"},        {'E', "Surfaces"},    {'F', "Contours"},       {'Y', "Others..."},
+}};
+
+TForm1::TForm1(std::filesystem::path workingFolder, QWidget* parent)
+    : QMainWindow(parent), storage_(library::kPainterFormat, std::move(workingFolder)) {
+    registerCursors();
+    clipboard_ = std::make_unique<SystemClipboard>();
+    workbench_ = std::make_unique<Workbench>(engine_, *clipboard_);
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    Timer1->stop();
+    // The engine outlives nothing that its hooks point at.
+    engine_.hooks.processMessages = nullptr;
+    engine_.hooks.showRunStop = nullptr;
+    engine_.hooks.showCompileStop = nullptr;
+    engine_.hooks.showError = nullptr;
+}
+
+void TForm1::FormCreate() {
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+    setWindowTitle(QString::fromLatin1(kUntitledTitle));
+    paintBackground(this, kSilver);
+
+    auto* client = new QWidget(this);
+    auto* rows = new QVBoxLayout(client);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    createSystemButtons();
+    rows->addWidget(PanSyS);
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    createPalette();
+    middle->addWidget(Pa);
+    createCanvas();
+    middle->addWidget(surface, 1);
+    rows->addLayout(middle, 1);
+    createLowerPanel();
+    rows->addWidget(Panel1);
+    setCentralWidget(client);
+    createMenus();
+    createStopButtons();
+
+    Form8 = new mindloom::TForm8(false, this);
+    Form9 = new TForm9(this);
+    Form10 = new TForm10(this);
+    Form11 = new TForm11(this);
+    Form12 = new TForm12(this);
+    Form14 = new TForm14(this);
+    Form15 = new TForm15(this);
+    Form18 = new TForm18(this);
+    Help = makePictorHelp(this);
+    Form8->setHelpWindow(Help);
+    Form8->beforeHelp = [this] { if (hideStatementMenu) hideStatementMenu(); };
+    Form8->hideCompileStop = [this] { BStopI->hide(); };
+    panel->setHelpWindow(Help);
+    panel->beforeHelp = [this] { if (hideStatementMenu) hideStatementMenu(); };
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    panel->Ed->setEditorChanged(false);
+    installEngineHooks();
+    loadLibrary();
+    reapplyPenAndBrush();
+    Im->setPicture(&workbench_->picture());
+    setUndoEnabled(workbench_->undoEnabled());
+    // The first tool record's button makes the first tool current.
+    for (int i = 0; i < static_cast<int>(toolButtons_.size()); ++i) {
+        if (!library_.tools[i].alive()) continue;
+        toolButtons_[i]->setChecked(true);
+        BBClick(toolButtons_[i]);
+        break;
+    }
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void TForm1::createSystemButtons() {
+    PanSyS = new QFrame(this);
+    PanSyS->setFixedHeight(kSystemPanelHeight);
+    struct Place {
+        QPushButton** button;
+        const char* caption;
+        int x, width;
+        void (TForm1::*click)();
+    };
+    const Place places[] = {
+        {&BSO, "Undo", 0, 110, &TForm1::BSOClick},    {&BSV, "Cut", 109, 108, &TForm1::BSVClick},
+        {&BSC, "Copy", 216, 121, &TForm1::BSCClick},  {&BSV1, "Paste", 336, 105, &TForm1::BSV1Click},
+        {&BSV2, "Paste", 440, 97, &TForm1::BSV2Click},
+    };
+    for (const Place& place : places) {
+        auto* button = new QPushButton(QString::fromLatin1(place.caption), PanSyS);
+        button->setGeometry(place.x, 0, place.width, kSystemPanelHeight);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->installEventFilter(this);  // BSOKeyUp ... : a key stops the demonstration
+        connect(button, &QPushButton::clicked, this, place.click);
+        *place.button = button;
+    }
+    BSV1->setToolTip(QStringLiteral("Paste with an opaque background"));
+    BSV2->setToolTip(QStringLiteral("Paste with a transparent background"));
+}
+
+void TForm1::createPalette() {
+    Pa = new QScrollArea(this);
+    Pa->setFixedWidth(kPaletteWidth);
+    Pa->setFrameShape(QFrame::NoFrame);
+    Pa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* buttons = new QWidget;
+    paintBackground(buttons, palette().color(QPalette::Button));
+    Pa->setWidget(buttons);
+    Pa->viewport()->installEventFilter(this);  // PaClick
+    buttons->installEventFilter(this);
+
+    paletteGroup = new QButtonGroup(this);
+    paletteGroup->setExclusive(true);
+    SpeedButton1 = new QToolButton(buttons);
+    SpeedButton1->setGeometry(3, 3, 25, 25);
+    SpeedButton1->setCheckable(true);
+    SpeedButton1->setToolTip(QStringLiteral("Select"));
+    SpeedButton1->setIcon(QIcon(QPixmap::fromImage([] {
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        for (int k = 1; k < 15; k += 2)  // a dotted frame
+            for (int edge : {1, 14}) {
+                picture.setPixelColor(k, edge, Qt::black);
+                picture.setPixelColor(edge, k, Qt::black);
+            }
+        return picture;
+    }())));
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    paletteGroup->addButton(SpeedButton1);
+    BBpas = new QToolButton(buttons);
+    BBpas->setCheckable(true);
+    BBpas->hide();
+    paletteGroup->addButton(BBpas);
+}
+
+void TForm1::createCanvas() {
+    surface = new WindowSurface(this);
+    ScrollBox1 = new QScrollArea(surface);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    paintBackground(ScrollBox1->viewport(), kSilver);
+    ScrollBox1->viewport()->installEventFilter(this);  // ScrollBox1Click
+    auto* holder = new QWidget;
+    holder->setAutoFillBackground(false);
+    Im = new CanvasWidget(holder);
+    Im->move(1, 0);
+    Im->onPress = [this](Qt::MouseButton button, QPointF point) { ImMouseDown(button, point); };
+    Im->onMove = [this](Qt::MouseButtons buttons, QPointF point) { ImMouseMove(buttons, point); };
+    Im->onRelease = [this](Qt::MouseButton button, QPointF point) { ImMouseUp(button, point); };
+    ScrollBox1->setWidget(holder);
+    auto* fill = new QVBoxLayout(surface);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(ScrollBox1);
+}
+
+void TForm1::createLowerPanel() {
+    Panel1 = new QFrame(this);
+    Panel1->setFixedHeight(kLowerPanelHeight);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->installEventFilter(this);  // Panel1Click
+    panel = new editor::ProgramPanel(Panel1, zolt::VocabularyKind::Painter);
+    panel->Ed->demoPlaying = [this] { return DemoRunning; };
+    connect(panel, &editor::ProgramPanel::changeDialogWanted, this, [this] {
+        if (openChangeDialog) openChangeDialog();
+    });
+    connect(panel, &editor::ProgramPanel::editorKeyUp, this, [this] {
+        if (stopDemonstration()) return;
+        if (!panel->TexP->text().isEmpty() && showStatementMenu) showStatementMenu();
+    });
+    colors = new ColorPanelView(Panel1, workbench_->colorPanel());
+    colors->activate = [this](Indicator indicator) { workbench_->activateIndicator(indicator); };
+    colors->apply = [this](std::optional<int> color, bool rightButton) {
+        workbench_->applyColor(color, rightButton);
+        showChanges();
+    };
+    colors->interrupted = [this] { return stopDemonstration(); };
+}
+
+void TForm1::createStopButtons() {
+    BStopC = stopButton(Panel1);
+    BStopI = stopButton(Panel1);
+    BStopC->setGeometry(640, 8, 79, 28);
+    BStopI->setGeometry(640, 40, 79, 28);
+    BStopI->raise();
+    connect(BStopC, &QToolButton::clicked, this, &TForm1::BStopCClick);
+    connect(BStopI, &QToolButton::clicked, this, &TForm1::BStopIClick);
+}
+
+void TForm1::createMenus() {
+    // A top-level item whose action is "stop" only stops the demonstration.
+    auto topMenu = [this](const char* caption) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+        connect(menu, &QMenu::aboutToShow, this, [this] { stopDemonstration(); });
+        return menu;
+    };
+    N1 = topMenu("File");
+    N7 = N1->addAction(QStringLiteral("New image"), this, &TForm1::N7Click);
+    N8 = N1->addAction(QStringLiteral("Open image\u2026"), this, &TForm1::N8Click);
+    N9 = N1->addAction(QStringLiteral("Save image"), this, &TForm1::N9Click);
+    N3 = N1->addAction(QStringLiteral("Save image as\u2026"), this, &TForm1::N3Click);
+    N1->addSeparator();
+    N23 = N1->addAction(QStringLiteral("Canvas Size..."), this, &TForm1::N23Click);
+    N1->addSeparator();
+    NP = N1->addAction(QStringLiteral("Print image"), this, &TForm1::NPClick);
+    N1->addSeparator();
+    N12 = N1->addAction(QStringLiteral("Save changes to programs"), this, &TForm1::N12Click);
+    N1->addSeparator();
+    N14 = N1->addAction(QStringLiteral("Exit"), this, &TForm1::N14Click);
+
+    N2 = topMenu("Edit");
+    N15 = N2->addAction(QStringLiteral("Undo"), this, &TForm1::BSOClick);
+    N2->addSeparator();
+    N17 = N2->addAction(QStringLiteral("Cut"), this, &TForm1::BSVClick);
+    N18 = N2->addAction(QStringLiteral("Copy"), this, &TForm1::BSCClick);
+    N19 = N2->addAction(QStringLiteral("Paste (with an opaque background)"), this, &TForm1::BSV1Click);
+    N20 = N2->addAction(QStringLiteral("Paste (with a transparent background)"), this, &TForm1::BSV2Click);
+
+    N4 = topMenu("Effects");
+    for (int g = 0; g < kEffectGroups; ++g) effectMenus[g] = N4->addMenu(QString::fromLatin1(kEffectGroupNames[g].second));
+
+    N5 = topMenu("Primer");
+    N24 = N5->addAction(QStringLiteral("Choose me (Start demonstration)"), this, &TForm1::N24Click);
+    N41 = N5->addMenu(QStringLiteral("Competitions"));
+    N42 = N41->addAction(QStringLiteral("Invitation"), this, &TForm1::N42Click);
+
+    N6 = topMenu("Help");
+    N25 = N6->addAction(QStringLiteral("Contents"), this, &TForm1::N25Click);
+    N26 = N6->addAction(QStringLiteral("About\u2026"), this, &TForm1::N26Click);
+}
+
+QMenu* TForm1::effectMenuFor(char groupChar) const {
+    for (int g = 0; g < kEffectGroups; ++g)
+        if (kEffectGroupNames[g].first == groupChar) return effectMenus[g];
+    return effectMenus[kEffectGroups - 1];  // an unknown group goes to "Others..."
+}
+
+void TForm1::installEngineHooks() {
+    engine_.hooks.processMessages = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+    engine_.hooks.showRunStop = [this](bool shown) {
+        BStopC->setVisible(shown);
+        if (shown) BStopC->raise();
+    };
+    engine_.hooks.showCompileStop = [this](bool shown) {
+        BStopI->setVisible(shown);
+        if (shown) BStopI->raise();
+    };
+    engine_.hooks.showError = [this](int code) { showError(code); };
+}
+
+void TForm1::showError(int code) { mindloom::ShowError(*Form8, code, {}); }
+
+void TForm1::BStopCClick() { engine_.RequestStop(); }
+
+void TForm1::BStopIClick() {
+    engine_.setErrorCode(210);
+    BStopI->hide();
+}
+
+// ---- start-up ----------------------------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    surface->setOrigin(surface->mapTo(centralWidget(), QPoint(0, 0)));
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    // After the window is on the screen: the start window, then the first paint's demonstration.
+    QTimer::singleShot(0, this, &TForm1::FormShow);
+}
+
+void TForm1::FormShow() {
+    if (!loadReport_.message.empty()) showLoadMessage();
+    if (const QScreen* screen = Form14->screen())
+        Form14->move(screen->availableGeometry().center() - Form14->rect().center());
+    mindloom::showModal(*Form14);
+    FormPaint();
+}
+
+void TForm1::FormPaint() {
+    if (paintedOnce_) return;
+    paintedOnce_ = true;
+    if (playDemonstration) playDemonstration();
+}
+
+void TForm1::showLoadMessage() {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"), QString::fromStdString(loadReport_.message),
+                    QMessageBox::Ok, this);
+    mindloom::showModal(box);
+}
+
+// ---- demonstration and the change dialog ---------------------------------------------------------
+
+bool TForm1::stopDemonstration() {
+    if (!DemoRunning) return false;
+    DemoStop = true;
+    return true;
+}
+
+bool TForm1::leavesEditedProgram(bool consultEditorChanged) {
+    const bool edited = consultEditorChanged ? panel->textLeftEdited() : panel->Ed->modifiedMark();
+    if (!edited) return false;
+    if (openChangeDialog) openChangeDialog();
+    return true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        stopDemonstration();  // BSOKeyUp ... BSV2KeyUp
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        // ScrollBox1Click, PaClick, Panel1Click
+        if (watched == ScrollBox1->viewport() || watched == Pa->viewport() || watched == Pa->widget() ||
+            watched == Panel1)
+            stopDemonstration();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    stopDemonstration();  // FormKeyUp
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    // FormMouseDown: a press on the window outside the controls.
+    if (!stopDemonstration()) leavesEditedProgram();
+    QMainWindow::mousePressEvent(event);
+}
+
+// ---- closing ------------------------------------------------------------------------------------
+
+void TForm1::N14Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (DemoRunning) {
+        // The demonstration winds up and closes the window again.
+        DemoStop = true;
+        CloseAfterDemo = true;
+        event->ignore();
+        return;
+    }
+    if (busy_) {
+        // An effect or a long tool run processes messages: stop it and close once it returned.
+        closeAfterRun_ = true;
+        engine_.RequestStop();
+        event->ignore();
+        return;
+    }
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    event->accept();
+}
+
+bool TForm1::FormClose() {
+    if (imageModified()) {
+        const SaveAnswer answer = askToSaveImage();
+        // The user wanted the picture kept: when Save as was cancelled or the write failed, ask
+        // before it is lost.
+        if ((answer == SaveAnswer::SavedAs || answer == SaveAnswer::Failed) && imageModified() &&
+            !confirm(QStringLiteral("The picture was not saved.\n\nClose without saving it?")))
+            return false;
+    }
+    if (LibraryModified && mindloom::showModal(*Form15) == 1 && !saveLibrary() &&
+        !confirm(QStringLiteral("The programs were not saved; the library file was left as it was.\n\n"
+                                "Close without saving them?")))
+        return false;
+    return true;
+}
+
+bool TForm1::confirm(const QString& question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"), question, QMessageBox::Yes | QMessageBox::No, this);
+    return mindloom::showModal(box) == QMessageBox::Yes;
+}
+
+}  // namespace painter

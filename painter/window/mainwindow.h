@@ -1,0 +1,240 @@
+// TForm1, pictor's main window: the system buttons, the palette, the canvas, the editor and colour
+// panels and the main menu. It only wires: drawing, effects and undo are the workbench's, the
+// library is the library module's.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "colorpanel.h"
+#include "engine.h"
+#include "libraryfile.h"
+#include "programlibrary.h"
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class QToolButton;
+
+namespace editor {
+class ProgramPanel;
+}
+
+namespace mindloom {
+class HelpWindow;
+class TForm8;
+}  // namespace mindloom
+
+namespace painter {
+
+class CanvasWidget;
+class ColorPanelView;
+class SystemClipboard;
+class TForm9;
+class TForm10;
+class TForm11;
+class TForm12;
+class TForm14;
+class TForm15;
+class TForm18;
+class WindowSurface;
+class Workbench;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // The library folder "System Pictor" is looked for in `workingFolder`; without it the
+    // default library is used.
+    explicit TForm1(std::filesystem::path workingFolder = std::filesystem::current_path(),
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    static constexpr const char* kUntitledTitle = " Pictor - Image1";
+    // The sixteen Effects submenus in menu order with the group character that places an effect.
+    static constexpr int kEffectGroups = 16;
+    static const std::array<std::pair<char, const char*>, kEffectGroups> kEffectGroupNames;
+
+    // ---- controls ----------------------------------------------------------------------------
+    QFrame* PanSyS;
+    QPushButton* BSO;   // "Undo"
+    QPushButton* BSV;   // "Cut"
+    QPushButton* BSC;   // "Copy"
+    QPushButton* BSV1;  // "Paste", opaque
+    QPushButton* BSV2;  // "Paste", transparent
+    QScrollArea* Pa;    // the palette
+    QToolButton* SpeedButton1;  // the Select tool
+    QToolButton* BBpas;         // invisible: pressing it releases every palette button
+    QButtonGroup* paletteGroup;
+    QScrollArea* ScrollBox1;
+    CanvasWidget* Im;
+    WindowSurface* surface;  // the window's own surface, seen while ScrollBox1 is hidden
+    QFrame* Panel1;
+    editor::ProgramPanel* panel;  // TexZ, TexP, Ed, Sintex, ButtS
+    ColorPanelView* colors;       // PI, PF, LPI, LPF, PP, P1 ... P21
+    QToolButton* BStopC;
+    QToolButton* BStopI;
+    QTimer* Timer1;
+
+    QAction *N7, *N8, *N9, *N3, *N23, *NP, *N12, *N14;  // File
+    QAction *N15, *N17, *N18, *N19, *N20;              // Edit
+    QAction *N24, *N42;                                // Primer
+    QAction *N25, *N26;                                // Help
+    QMenu *N1, *N2, *N4, *N5, *N41, *N6;               // the top-level menus
+    std::array<QMenu*, kEffectGroups> effectMenus{};   // N11 "Color" ... N40 "Others..."
+
+    mindloom::TForm8* Form8;
+    TForm9* Form9;
+    TForm10* Form10;
+    TForm11* Form11;
+    TForm12* Form12;
+    TForm14* Form14;
+    TForm15* Form15;
+    TForm18* Form18;
+    mindloom::HelpWindow* Help;
+
+    // ---- hooks other windows fill in ---------------------------------------------------------
+    // The change dialog of an edited program (the triggers that leave an edited text call it).
+    std::function<void()> openChangeDialog;
+    // The statement menu window TForm7: hidden before help opens and by the invitation, shown
+    // when the user types in a tool's or effect's program.
+    std::function<void()> hideStatementMenu;
+    std::function<void()> showStatementMenu;
+    // The demonstration, played at the first paint and by "Choose me (Start demonstration)".
+    std::function<void()> playDemonstration;
+
+    // ---- palette and effects -----------------------------------------------------------------
+    void BBClick(QToolButton* sender);
+    void SpeedButton1Click();
+    void NNClick(QAction* sender);
+    // The palette button of a tool record and the menu item of an effect record (by list index).
+    QToolButton* toolButton(int toolIndex) const;
+    QAction* effectItem(int effectIndex) const;
+    // Places the visible tool buttons three a row again, after tools were added or deleted.
+    void layoutPalette();
+    // Makes a button for a tool record appended to the library, and a menu item for an effect.
+    QToolButton* addToolButton(int toolIndex, const QImage& picture);
+    QAction* addEffectItem(int effectIndex);
+    QMenu* effectMenuFor(char groupChar) const;
+
+    // ---- canvas ------------------------------------------------------------------------------
+    void ImMouseDown(Qt::MouseButton button, QPointF point);
+    void ImMouseMove(Qt::MouseButtons buttons, QPointF point);
+    void ImMouseUp(Qt::MouseButton button, QPointF point);
+    void Timer1Timer();
+    void BSOClick();   // Undo
+    void BSVClick();   // Cut
+    void BSCClick();   // Copy
+    void BSV1Click();  // Paste with an opaque background
+    void BSV2Click();  // Paste with a transparent background
+    void BStopCClick();
+    void BStopIClick();
+    // Repaints what the workbench changed.
+    void showChanges();
+
+    // ---- image files -------------------------------------------------------------------------
+    void N7Click();   // New image
+    void N8Click();   // Open image...
+    void N9Click();   // Save image
+    void N3Click();   // Save image as...
+    void N23Click();  // Canvas Size...
+    void NPClick();   // Print image
+    void N12Click();  // Save changes to programs
+    void N14Click();  // Exit
+    void N24Click();  // Choose me (Start demonstration)
+    void N25Click();  // Contents
+    void N26Click();  // About...
+    void N42Click();  // Invitation
+    void ButtSClick();
+    // Closing: the two questions; true when the window may close.
+    bool FormClose();
+
+    // ---- state -------------------------------------------------------------------------------
+    bool imageModified() const;
+    bool LibraryModified = false;
+    QString CurrentImagePath = QStringLiteral("Image1");
+    bool DemoRunning = false;
+    bool DemoStop = false;
+    bool CloseAfterDemo = false;
+    bool untitled() const;
+
+    Workbench& workbench() { return *workbench_; }
+    zolt::Engine& engine() { return engine_; }
+    library::ProgramLibrary& programLibrary() { return library_; }
+    library::LibraryStorage& storage() { return storage_; }
+    const library::LoadReport& loadReport() const { return loadReport_; }
+    // Writes the library and one picture per tool; false (reported) when the library could not be written.
+    bool saveLibrary();
+    // The button picture of a tool record, as shown and saved.
+    QImage toolPicture(int toolIndex) const;
+    void setToolPicture(int toolIndex, const QImage& picture);
+
+    // The cursor number shown over the canvas (0 the arrow).
+    int canvasCursor() const { return canvasCursor_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;    // FormKeyUp
+    void mousePressEvent(QMouseEvent* event) override;  // FormMouseDown
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormPaint();
+    void createSystemButtons();
+    void createPalette();
+    void createCanvas();
+    void createLowerPanel();
+    void createMenus();
+    void createStopButtons();
+    void installEngineHooks();
+    void loadLibrary();
+    QImage buttonPictureFor(const library::ProgramRecord& tool, int number) const;
+    void showLoadMessage();
+    void setCanvasCursor(int number);
+    // Sets DemoStop while the demonstration plays; true when it did (the "stop" handlers).
+    bool stopDemonstration();
+    // An edited program left by a trigger: opens the change dialog; true when it did.
+    bool leavesEditedProgram(bool consultEditorChanged = true);
+    void reapplyPenAndBrush();
+    void paste(bool transparent);
+    // The Select text in the editor, the statement window hidden.
+    void showSelectText();
+    void setUndoEnabled(bool enabled);
+    // The save question TForm10 and what came of it: not saved, written to its file, handed to
+    // Save as (which ends New and Open), or a write that failed (reported).
+    enum class SaveAnswer { NotSave, Written, SavedAs, Failed };
+    SaveAnswer askToSaveImage();
+    bool confirm(const QString& question);  // Yes / No
+    bool writeImage(const QString& path);
+    void setImageTitle(const QString& path);
+    void runEffect(int effectIndex);
+    void showError(int code);
+
+    zolt::Engine engine_{zolt::VocabularyKind::Painter};
+    library::ProgramLibrary library_;
+    library::LibraryStorage storage_;
+    library::LoadReport loadReport_;
+    std::unique_ptr<SystemClipboard> clipboard_;
+    std::unique_ptr<Workbench> workbench_;
+    std::vector<QToolButton*> toolButtons_;  // by tool index
+    std::vector<QImage> toolPictures_;       // by tool index
+    std::vector<QAction*> effectItems_;      // by effect index
+    int canvasCursor_ = 0;
+    bool shownOnce_ = false;
+    bool paintedOnce_ = false;
+    bool busy_ = false;           // a tool or an effect runs and may process messages
+    bool closeAfterRun_ = false;  // closing asked while busy
+};
+
+}  // namespace painter

@@ -1,0 +1,276 @@
+// The library's side of the window: loading and saving, the palette buttons, the Effects items,
+// making a tool current and running an effect.
+#include <QAction>
+#include <QButtonGroup>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+
+#include "canvaswidget.h"
+#include "defaultlibrary.h"
+#include "cursors.h"
+#include "imagefile.h"
+#include "mainwindow.h"
+#include "modal.h"
+#include "programedit.h"
+#include "programpanel.h"
+#include "progressbrush.h"
+#include "qcp1251.h"
+#include "windowsurface.h"
+#include "workbench.h"
+
+namespace painter {
+
+namespace {
+constexpr int kButtonSize = 25;
+constexpr int kButtonStep = kButtonSize + 3;
+constexpr int kHelpSelect = 1;
+constexpr int kHelpFirstTool = 2;
+constexpr int kHelpFirstEffect = 101;
+constexpr int kHelpUsersProgram = 200;
+
+// "F1.bmp" -> 1, "F34.bmp" -> 34: the second character and the third when it is a digit.
+int glyphNumber(const std::string& name) {
+    if (name.size() < 2 || name[1] < '0' || name[1] > '9') return 0;
+    int number = name[1] - '0';
+    if (name.size() > 2 && name[2] >= '0' && name[2] <= '9') number = number * 10 + (name[2] - '0');
+    return number;
+}
+
+// A picture for a tool that has none: its number on a plain face.
+QImage numberedPicture(int number) {
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(230, 230, 230));
+    QPainter painter(&picture);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(number));
+    return picture;
+}
+
+// Help topics count the standard records before the one shown; the user's programs share one.
+int helpTopic(const std::deque<library::ProgramRecord>& records, const library::ProgramRecord& record, int first) {
+    if (!record.standard()) return kHelpUsersProgram;
+    int before = 0;
+    for (const library::ProgramRecord& other : records) {
+        if (&other == &record) break;
+        if (other.standard()) ++before;
+    }
+    return first + before;
+}
+
+Program programOf(const library::ProgramRecord& record) { return {record.code, record.kindChar, record.drawMode}; }
+}  // namespace
+
+// ---- loading --------------------------------------------------------------------------------------
+
+void TForm1::loadLibrary() {
+    busy_ = true;
+    loadReport_ = storage_.load(library_, defaultLibraryText(), &engine_);
+    busy_ = false;
+    for (int i = 0; i < static_cast<int>(library_.tools.size()); ++i)
+        addToolButton(i, buttonPictureFor(library_.tools[i], glyphNumber(library_.tools[i].name)));
+    for (int i = 0; i < static_cast<int>(library_.effects.size()); ++i) addEffectItem(i);
+    panel->setLibrary(&library_);
+}
+
+QImage TForm1::buttonPictureFor(const library::ProgramRecord& tool, int number) const {
+    if (!storage_.folderWasMissing() && !loadReport_.usedDefault()) {
+        if (const auto path = storage_.toolPicturePath(tool)) {
+            QImage picture = readImageFile(QString::fromStdString(path->string()));
+            if (!picture.isNull()) return picture;
+        }
+    }
+    // Without a picture file the built-in glyph of the same number stands in.
+    QImage glyph = defaultGlyph(number);
+    return glyph.isNull() ? numberedPicture(number) : glyph;
+}
+
+QToolButton* TForm1::addToolButton(int toolIndex, const QImage& picture) {
+    const library::ProgramRecord& record = library_.tools[toolIndex];
+    auto* button = new QToolButton(Pa->widget());
+    button->resize(kButtonSize, kButtonSize);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(mindloom::qStringFromCp1251(record.hint));
+    button->setIconSize(QSize(16, 16));
+    paletteGroup->addButton(button);
+    connect(button, &QToolButton::clicked, this, [this, button] { BBClick(button); });
+    if (static_cast<int>(toolButtons_.size()) <= toolIndex) {
+        toolButtons_.resize(toolIndex + 1, nullptr);
+        toolPictures_.resize(toolIndex + 1);
+    }
+    toolButtons_[toolIndex] = button;
+    setToolPicture(toolIndex, picture);
+    layoutPalette();
+    return button;
+}
+
+void TForm1::setToolPicture(int toolIndex, const QImage& picture) {
+    toolPictures_[toolIndex] = picture;
+    toolButtons_[toolIndex]->setIcon(QIcon(QPixmap::fromImage(picture)));
+}
+
+QImage TForm1::toolPicture(int toolIndex) const { return toolPictures_.at(toolIndex); }
+
+void TForm1::layoutPalette() {
+    int n = 0;  // the Select button holds place 0
+    for (int i = 0; i < static_cast<int>(toolButtons_.size()); ++i) {
+        QToolButton* button = toolButtons_[i];
+        if (!button) continue;
+        const bool visible = library_.tools[i].alive();
+        button->setVisible(visible);
+        if (!visible) continue;
+        ++n;
+        button->move((n % 3) * kButtonStep + 4, (n / 3) * kButtonStep + 4);
+    }
+    Pa->widget()->resize(kButtonStep * 3 + 8, (n / 3 + 1) * kButtonStep + 8);
+}
+
+QAction* TForm1::addEffectItem(int effectIndex) {
+    const library::ProgramRecord& record = library_.effects[effectIndex];
+    QAction* item = effectMenuFor(record.groupChar())->addAction(mindloom::qStringFromCp1251(record.name));
+    item->setVisible(record.alive());
+    connect(item, &QAction::triggered, this, [this, item] { NNClick(item); });
+    if (static_cast<int>(effectItems_.size()) <= effectIndex) effectItems_.resize(effectIndex + 1, nullptr);
+    effectItems_[effectIndex] = item;
+    return item;
+}
+
+QToolButton* TForm1::toolButton(int toolIndex) const {
+    return toolIndex >= 0 && toolIndex < static_cast<int>(toolButtons_.size()) ? toolButtons_[toolIndex] : nullptr;
+}
+
+QAction* TForm1::effectItem(int effectIndex) const {
+    return effectIndex >= 0 && effectIndex < static_cast<int>(effectItems_.size()) ? effectItems_[effectIndex] : nullptr;
+}
+
+// ---- saving -----------------------------------------------------------------------------------------
+
+void TForm1::N12Click() {
+    if (stopDemonstration()) return;
+    if (saveLibrary()) LibraryModified = false;
+}
+
+bool TForm1::saveLibrary() {
+    const library::SaveReport report = storage_.save(library_);
+    if (!report.ok) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"),
+                        QStringLiteral("The programs could not be saved: %1\nThe library file was left as it was.")
+                            .arg(QString::fromStdString(report.message)),
+                        QMessageBox::Ok, this);
+        mindloom::showModal(box);
+        return false;
+    }
+    QStringList failed;
+    for (int i = 0; i < static_cast<int>(library_.tools.size()); ++i) {
+        const library::ProgramRecord& record = library_.tools[i];
+        if (!record.kept()) continue;
+        const auto path = storage_.toolPicturePath(record);
+        QString error;
+        if (!path || !writeImageFile(QString::fromStdString(path->string()), toolPictures_[i], &error))
+            failed << mindloom::qStringFromCp1251(record.name);
+    }
+    if (!failed.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"),
+                        QStringLiteral("The programs were saved, but these button pictures could not be written: %1")
+                            .arg(failed.join(QStringLiteral(", "))),
+                        QMessageBox::Ok, this);
+        mindloom::showModal(box);
+    }
+    return true;
+}
+
+// ---- tools --------------------------------------------------------------------------------------------
+
+void TForm1::BBClick(QToolButton* sender) {
+    const auto found = std::find(toolButtons_.begin(), toolButtons_.end(), sender);
+    if (found == toolButtons_.end() || busy_) return;
+    if (leavesEditedProgram()) {
+        // The tool stays as it was until the change dialog is done.
+        if (const library::ProgramRecord* current = panel->currentRecord();
+            current && panel->currentKind() == editor::ProgramKind::Tool) {
+            for (std::size_t i = 0; i < toolButtons_.size(); ++i)
+                if (&library_.tools[i] == current) toolButtons_[i]->setChecked(true);
+        }
+        return;
+    }
+    const library::ProgramRecord& record = library_.tools[found - toolButtons_.begin()];
+    sender->setChecked(true);
+    workbench_->makeToolCurrent(programOf(record));
+    panel->HelpTopic = helpTopic(library_.tools, record, kHelpFirstTool);
+    if (!DemoRunning) {
+        const std::string& hint = record.hint;
+        setCanvasCursor(hint == "Pencil" ? kPencilCursor : hint == "Painting" ? kFillingCursor
+                                                         : hint == "Eraser"   ? kEraserCursor
+                                                                              : 0);
+    }
+    const QString hint = mindloom::qStringFromCp1251(record.hint);
+    panel->showProgram(editor::ProgramKind::Tool, &record,
+                       QStringLiteral("The text of the program <button (tool): %1>").arg(hint),
+                       record.kindChar == '2'
+                           ? QStringLiteral("From a point of pressing the mouse (0,0) up to point of let off it (A,B) draw:")
+                           : QStringLiteral("In a current point (A,B) draw:"));
+    showChanges();
+}
+
+void TForm1::SpeedButton1Click() {
+    if (busy_) return;
+    if (leavesEditedProgram(false)) return;
+    SpeedButton1->setChecked(true);
+    panel->HelpTopic = kHelpSelect;
+    setCanvasCursor(0);
+    workbench_->makeSelectCurrent();
+    showSelectText();
+    showChanges();
+}
+
+// ---- effects ------------------------------------------------------------------------------------------
+
+void TForm1::NNClick(QAction* sender) {
+    const auto found = std::find(effectItems_.begin(), effectItems_.end(), sender);
+    if (found == effectItems_.end() || busy_) return;
+    if (leavesEditedProgram()) return;
+    runEffect(static_cast<int>(found - effectItems_.begin()));
+}
+
+void TForm1::runEffect(int effectIndex) {
+    const library::ProgramRecord& record = library_.effects[effectIndex];
+    const bool onCanvas = record.drawMode != 'b';
+    if (!DemoRunning) setCanvasCursor(kBusyCursor);
+    BBpas->setChecked(true);
+    Timer1->stop();
+    panel->HelpTopic = helpTopic(library_.effects, record, kHelpFirstEffect);
+    panel->showProgram(editor::ProgramKind::Effect, &record,
+                       QStringLiteral("The text of the program <item of menu: %1>")
+                           .arg(mindloom::qStringFromCp1251(record.name)),
+                       record.kindChar == '2'
+                           ? QStringLiteral("For each selected point (X,Y) recolor on a duplicate image:")
+                           : QStringLiteral("For each selected point (X,Y) recolor directly on a canvas:"));
+
+    ProgressBrush brush(surface->image());
+    if (onCanvas) {
+        // The canvas is hidden so that drawing on it does not repaint the screen point by point;
+        // the window's own surface shows the progress instead.
+        surface->clear();
+        brush.prepare();
+        ScrollBox1->hide();
+        surface->repaint();
+    }
+    busy_ = true;
+    workbench_->runEffect(programOf(record), [&](int step) {
+        brush.drawStep(step);
+        surface->repaint();
+    });
+    busy_ = false;
+    ScrollBox1->show();
+    if (!DemoRunning) setCanvasCursor(0);
+    showChanges();
+    if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+}  // namespace painter

@@ -1,0 +1,14 @@
+// The desktop's clipboard as the workbench's clipboard: pictures go through QClipboard.
+#pragma once
+
+#include "clipboard.h"
+
+namespace painter {
+
+class SystemClipboard : public Clipboard {
+public:
+    QImage image() const override;
+    void setImage(const QImage& picture) override;
+};
+
+}  // namespace painter
