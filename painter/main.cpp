@@ -1,10 +1,14 @@
 // pictor: an image editor whose every tool and effect is a program the user can read and change.
+#include <QScreen>
+
 #include "application.h"
 #include "mainwindow.h"
 
 int main(int argc, char** argv) {
     auto app = mindloom::startApplication(argc, argv, "pictor", "Pictor");
     painter::TForm1 window;
+    // Maximised; the geometry too, for desktops without a window manager to maximise it.
+    if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return app->exec();
 }

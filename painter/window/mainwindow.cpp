@@ -144,6 +144,8 @@ void TForm1::FormCreate() {
         break;
     }
 
+    // Room for every control of the panels and the whole menu bar.
+    setMinimumSize(760, 520);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
@@ -180,7 +182,7 @@ void TForm1::createPalette() {
     Pa->setFrameShape(QFrame::NoFrame);
     Pa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* buttons = new QWidget;
-    paintBackground(buttons, palette().color(QPalette::Button));
+    paintBackground(Pa->viewport(), palette().color(QPalette::Button));
     Pa->setWidget(buttons);
     Pa->viewport()->installEventFilter(this);  // PaClick
     buttons->installEventFilter(this);
@@ -215,10 +217,13 @@ void TForm1::createCanvas() {
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     paintBackground(ScrollBox1->viewport(), kSilver);
     ScrollBox1->viewport()->installEventFilter(this);  // ScrollBox1Click
+    // The canvas at (1, 0) in the top-left corner; the scroll bars appear when it is larger.
     auto* holder = new QWidget;
-    holder->setAutoFillBackground(false);
+    auto* corner = new QVBoxLayout(holder);
+    corner->setContentsMargins(1, 0, 0, 0);
     Im = new CanvasWidget(holder);
-    Im->move(1, 0);
+    corner->addWidget(Im, 0, Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox1->setWidgetResizable(true);
     Im->onPress = [this](Qt::MouseButton button, QPointF point) { ImMouseDown(button, point); };
     Im->onMove = [this](Qt::MouseButtons buttons, QPointF point) { ImMouseMove(buttons, point); };
     Im->onRelease = [this](Qt::MouseButton button, QPointF point) { ImMouseUp(button, point); };
@@ -242,6 +247,9 @@ void TForm1::createLowerPanel() {
         if (stopDemonstration()) return;
         if (!panel->TexP->text().isEmpty() && showStatementMenu) showStatementMenu();
     });
+    // "Zolt Russian" needs a wider list than the panel's; the help button moves along.
+    panel->Sintex->setGeometry(528, 0, 113, panel->Sintex->sizeHint().height());
+    panel->ButtS->move(648, 8);
     colors = new ColorPanelView(Panel1, workbench_->colorPanel());
     colors->activate = [this](Indicator indicator) { workbench_->activateIndicator(indicator); };
     colors->apply = [this](std::optional<int> color, bool rightButton) {
@@ -254,8 +262,8 @@ void TForm1::createLowerPanel() {
 void TForm1::createStopButtons() {
     BStopC = stopButton(Panel1);
     BStopI = stopButton(Panel1);
-    BStopC->setGeometry(640, 8, 79, 28);
-    BStopI->setGeometry(640, 40, 79, 28);
+    BStopC->setGeometry(680, 8, 79, 28);
+    BStopI->setGeometry(680, 40, 79, 28);
     BStopI->raise();
     connect(BStopC, &QToolButton::clicked, this, &TForm1::BStopCClick);
     connect(BStopI, &QToolButton::clicked, this, &TForm1::BStopIClick);
