@@ -165,6 +165,95 @@ TEST(DefaultEffects, RandomEffectsChangeABoundedShareOfThePicture) {
     }
 }
 
+// Effects written for the library, each on a red 5 x 4 rectangle at (3, 2) on a white 24 x 20
+// picture, with what a user of its submenu expects to see.
+TEST(DefaultEffects, ShadowsOutlinesAndStylesOnAFigure) {
+    using Picture = const QImage&;
+    auto at = [](Picture p, int x, int y) { return toColorValue(p.pixel(x, y)); };
+    constexpr int kRed = 255, kWhite = 0xFFFFFF, kGrey = 0xC0C0C0, kBlack = 0;
+    struct Case {
+        const char* name;
+        std::function<void(Picture)> check;
+    };
+    const Case cases[] = {
+        {"Shadow \"Grey duplicate\"", [&](Picture p) {
+             EXPECT_EQ(at(p, 15, 13), kGrey);  // 10 pixels down and right
+             EXPECT_EQ(at(p, 12, 11), kWhite);
+             EXPECT_EQ(at(p, 5, 3), kRed);
+         }},
+        {"\"Shadow\"  from above", [&](Picture p) {
+             EXPECT_EQ(at(p, 5, 13), kGrey);  // 10 rows under the figure
+             EXPECT_EQ(at(p, 5, 7), kWhite);
+             EXPECT_EQ(at(p, 5, 3), kRed);
+         }},
+        {"Sides", [&](Picture p) {
+             EXPECT_EQ(at(p, 8, 6), kGrey);  // the corner's side, one step down and right
+             EXPECT_EQ(at(p, 12, 10), kGrey);
+             EXPECT_EQ(at(p, 2, 6), kWhite);
+             EXPECT_EQ(at(p, 5, 3), kRed);
+         }},
+        {"Only sides", [&](Picture p) {
+             EXPECT_EQ(at(p, 8, 6), kGrey);
+             EXPECT_EQ(at(p, 5, 3), kWhite);  // the figure itself is gone
+         }},
+        {"Black outline", [&](Picture p) {
+             EXPECT_EQ(at(p, 3, 2), kBlack);
+             EXPECT_EQ(at(p, 7, 5), kBlack);
+             EXPECT_EQ(at(p, 5, 3), kRed);
+             EXPECT_EQ(at(p, 2, 2), kWhite);
+         }},
+        {"Raised silhouette", [&](Picture p) {
+             EXPECT_EQ(at(p, 3, 3), kWhite);  // lit from the top left
+             EXPECT_EQ(at(p, 7, 4), kBlack);
+             EXPECT_EQ(at(p, 5, 3), kGrey);
+             EXPECT_EQ(at(p, 12, 9), kGrey);
+         }},
+        {"submerged silhouette", [&](Picture p) {
+             EXPECT_EQ(at(p, 3, 3), kBlack);
+             EXPECT_EQ(at(p, 7, 4), kWhite);
+         }},
+        {"Raised On 2", [&](Picture p) {
+             EXPECT_EQ(at(p, 4, 3), kWhite);  // two pixels from the edge
+             EXPECT_EQ(at(p, 6, 4), kBlack);
+         }},
+        {"drag out to the right", [&](Picture p) {
+             for (int x = 0; x < 24; ++x) EXPECT_EQ(at(p, x, 3), x / 2 >= 3 && x / 2 <= 7 ? kRed : kWhite) << x;
+         }},
+        {"drag out downwards", [&](Picture p) {
+             for (int y = 0; y < 20; ++y) EXPECT_EQ(at(p, 4, y), y / 2 >= 2 && y / 2 <= 5 ? kRed : kWhite) << y;
+         }},
+        {"Black-White square", [&](Picture p) {
+             forEachPixel(p, [&](int, int, int c) { EXPECT_TRUE(c == kBlack || c == kWhite); });
+             EXPECT_EQ(at(p, 5, 3), kBlack);  // red is dark
+         }},
+    };
+    for (const Case& c : cases) {
+        DefaultBench bench(24, 20);
+        QImage figure(24, 20, QImage::Format_RGB32);
+        figure.fill(Qt::white);
+        for (int y = 2; y < 6; ++y)
+            for (int x = 3; x < 8; ++x) figure.setPixel(x, y, toRgb(kRed));
+        bench.wb.openImage(figure);
+        EXPECT_EQ(bench.run(c.name), 0) << c.name;
+        SCOPED_TRACE(c.name);
+        c.check(bench.picture());
+    }
+}
+
+TEST(DefaultEffects, DeleteContoursRemovesLinesOnePixelWide) {
+    DefaultBench bench(12, 10);
+    QImage lines(12, 10, QImage::Format_RGB32);
+    lines.fill(Qt::white);
+    for (int y = 1; y < 9; ++y) lines.setPixel(4, y, qRgb(0, 0, 0));  // a line one pixel wide
+    for (int y = 1; y < 9; ++y)
+        for (int x = 7; x < 10; ++x) lines.setPixel(x, y, qRgb(0, 0, 0));  // a bar three wide
+    bench.wb.openImage(lines);
+    bench.run("Delete contours");
+    EXPECT_EQ(toColorValue(bench.picture().pixel(4, 5)), 0xFFFFFF);
+    EXPECT_EQ(toColorValue(bench.picture().pixel(8, 5)), 0);
+    EXPECT_EQ(toColorValue(bench.picture().pixel(7, 5)), 0);
+}
+
 // Every tool on a grey picture, dragged from (30, 30) by (60, 40).
 TEST(DefaultTools, EveryToolDrawsInsideItsBandForADrag) {
     const QRect band(30, 30, 60, 40);
