@@ -1,5 +1,6 @@
 // The if-block builder shared by every reader: finds where each then- and else-part ends, closes
 // the block there with "d_a_l:pusto();", and writes the internal "ifdo(", ")" and "elsed:".
+#include "gap_text.h"
 #include "keyword_reader.h"
 
 namespace zolt::syntax {
@@ -20,23 +21,21 @@ struct Block {
     Pos mark = 0;
 };
 
-}  // namespace
-
-int BuildIfBlocks(WorkText& text) {
+int buildIfBlocks(GapText& text) {
     Block blocks[kMaxIfBlocks + 1];
     int level = 0;       // 0: outside every block
     long balance = 0;    // then-parts minus else-parts of the open blocks
     int afterThen = 0;   // characters seen since a then-part finished
     Pos p = 1;
-    while (p <= lastPos(text)) {
-        const char c = charAt(text, p);
+    while (p <= text.size()) {
+        const char c = text.at(p);
         Pos next = p + 1;
-        if (endsAt(text, p - 1, "thend")) {
+        if (text.endsAt(p - 1, "thend")) {
             if (level == kMaxIfBlocks) return kTooManyIfBlocks;
             ++level;
             ++balance;
             blocks[level] = c == '(' ? Block{Part::ThenInParentheses, 1, 0} : Block{Part::ThenToLineEnd, 0, 0};
-        } else if (level > 0 && endsAt(text, p - 1, "elsed")) {
+        } else if (level > 0 && text.endsAt(p - 1, "elsed")) {
             --balance;
             blocks[level].part = c == '(' ? Part::ElseInParentheses : Part::ElseToLineEnd;
             blocks[level].depth = c == '(' ? 1 : 0;
@@ -62,28 +61,28 @@ int BuildIfBlocks(WorkText& text) {
                     // where its then-part did, not at the ')', so that the statements between
                     // stay unconditional. Everything after the mark is examined again at the
                     // lower level, the ')' included.
-                    insertAt(text, block.mark, kBlockEnd);
+                    text.insert(block.mark, kBlockEnd);
                     --level;
                     --balance;
                     next = block.mark + kBlockEndLength;
                 } else if (block.depth == -1) {
                     // The ')' of an enclosing group: close the block before it and count the
                     // ')' again at the lower level.
-                    insertAt(text, p, kBlockEnd);
+                    text.insert(p, kBlockEnd);
                     --level;
-                } else if (block.part == Part::ThenFinished && (afterThen == kElseLookAhead || p == lastPos(text))) {
-                    insertAt(text, block.mark, kBlockEnd);
+                } else if (block.part == Part::ThenFinished && (afterThen == kElseLookAhead || p == text.size())) {
+                    text.insert(block.mark, kBlockEnd);
                     --level;
                     --balance;
                     next = block.mark + kBlockEndLength + 1;
                 } else if (block.part == Part::ElseToLineEnd && c == '\n') {
-                    insertAt(text, p - 1, kBlockEnd);
+                    text.insert(p - 1, kBlockEnd);
                     --level;
                     next = p + kBlockEndLength;
                 } else if (block.part == Part::ElseInParentheses && block.depth == 0) {
                     // The character after the group is examined at the lower level, so that a
                     // ')' closing an enclosing then-part there is counted.
-                    insertAt(text, p + 1, kBlockEnd);
+                    text.insert(p + 1, kBlockEnd);
                     --level;
                     next = p + 1 + kBlockEndLength;
                 }
@@ -92,6 +91,13 @@ int BuildIfBlocks(WorkText& text) {
         if (balance < 0) return 50;
         p = next;
     }
+    return 0;
+}
+
+}  // namespace
+
+int BuildIfBlocks(WorkText& text) {
+    if (int code = scanWithGap(text, buildIfBlocks)) return code;
     ReplaceAll(text, "ifdo", "ifdo(");
     ReplaceAll(text, "thend", ")");
     ReplaceAll(text, "elsed", "elsed:");

@@ -2,7 +2,10 @@
 // the internal notation and compile it.
 #include "intake.h"
 
+#include <vector>
+
 #include "engine.h"
+#include "gap_text.h"
 
 namespace zolt::syntax {
 
@@ -32,19 +35,21 @@ int CheckForbiddenCharacters(std::string_view text, ErrorDetails* details) {
 int CheckParenthesisBalance(std::string_view text) { return CheckBalance(text, '(', ')'); }
 
 void FillLabelChains(WorkText& text) {
-    Pos labelColon = 0;
-    for (Pos p = 1; p <= lastPos(text); ++p) {
-        const char c = charAt(text, p);
-        if (labelColon > 0 && isOperatorChar(c)) {
-            labelColon = 0;
-        } else if (c == ':') {
-            if (labelColon > 0) {
-                insertAt(text, labelColon + 1, kEmptyStatement);
-                p += static_cast<Pos>(kEmptyStatement.size());
+    scanWithGap(text, [](GapText& text) {
+        Pos labelColon = 0;
+        for (Pos p = 1; p <= text.size(); ++p) {
+            const char c = text.at(p);
+            if (labelColon > 0 && isOperatorChar(c)) {
+                labelColon = 0;
+            } else if (c == ':') {
+                if (labelColon > 0) {
+                    text.insert(labelColon + 1, kEmptyStatement);
+                    p += static_cast<Pos>(kEmptyStatement.size());
+                }
+                labelColon = p;
             }
-            labelColon = p;
         }
-    }
+    });
 }
 
 void CloseTrailingLabel(WorkText& text) {
@@ -70,19 +75,19 @@ void EndLinesWithSemicolons(WorkText& text) {
 }
 
 void RemoveDoubledParentheses(WorkText& text) {
-    Pos p = 1;
-    while (p < lastPos(text)) {
-        if (charAt(text, p) == '(' && charAt(text, p + 1) == '(') {
-            const Pos inner = MatchingClose(text, p + 1);
-            if (inner > 0 && charAt(text, inner + 1) == ')') {
-                eraseAt(text, inner, 1);
-                eraseAt(text, p + 1, 1);
-                p = p > 1 ? p - 1 : 1;
-                continue;
-            }
-        }
-        ++p;
+    // A pair whose only content is another pair loses the inner one. Taking a pair out never
+    // changes whether another pair is doubled (what stands right inside and right after each
+    // pair stays the same), so every doubled pair can be found in the text as it is, and a
+    // chain '(((x)))' keeps its outer pair.
+    const std::vector<size_t> close = matchingCloses(text, '(', ')');
+    std::vector<bool> removed(text.size(), false);
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '(' || text[i + 1] != '(') continue;
+        const size_t inner = close[i + 1];
+        if (inner != kNoMatch && inner + 1 < text.size() && text[inner + 1] == ')')
+            removed[i + 1] = removed[inner] = true;
     }
+    eraseMarked(text, removed);
 }
 
 void RemoveOuterParentheses(WorkText& text) {

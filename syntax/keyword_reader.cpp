@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cp1251.h"
+#include "gap_text.h"
 
 namespace zolt::syntax {
 
@@ -170,53 +171,58 @@ void MarkEqualityInConditions(WorkText& text) {
 }
 
 void CloseGotoArguments(WorkText& text) {
-    constexpr std::string_view kGoto = "gotodopol";
-    Pos p = findFrom(text, kGoto);
-    while (p > 0) {
-        const Pos open = p + static_cast<Pos>(kGoto.size());
-        insertAt(text, open, "(");
-        const Pos end = findFrom(text, ";", open + 1);
-        if (end > 0) insertAt(text, end, ")");
-        p = findFrom(text, kGoto, open + 1);
-    }
+    scanWithGap(text, [](GapText& text) {
+        constexpr std::string_view kGoto = "gotodopol";
+        Pos p = text.find(kGoto, 1);
+        while (p > 0) {
+            const Pos open = p + static_cast<Pos>(kGoto.size());
+            text.insert(open, "(");
+            const Pos end = text.find(";", open + 1);
+            if (end > 0) text.insert(end, ")");
+            p = text.find(kGoto, open + 1);
+        }
+    });
 }
 
 void ExpandComparisonChains(WorkText& text) {
-    // For every open parenthesis level: where the operand after the last comparison starts
-    // (0: no comparison yet in the current operand of '&' or '|').
-    std::vector<Pos> afterComparison{0};
-    for (Pos p = 1; p <= lastPos(text); ++p) {
-        const char c = charAt(text, p);
-        if (c == '(') {
-            afterComparison.push_back(0);
-        } else if (c == ')') {
-            // Closing the parenthesis that encloses a chain ends it; the chain around a
-            // parenthesised operand goes on.
-            if (afterComparison.size() > 1) afterComparison.pop_back();
-            else afterComparison.back() = 0;
-        } else if (c == '|' || c == '&' || c == ';' || c == '\n' || c == ',') {
-            afterComparison.back() = 0;
-        } else if (isComparison(c)) {
-            const Pos start = afterComparison.back();
-            if (start > 0) {
-                std::string middle(1, '&');
-                middle.append(text, static_cast<size_t>(start - 1), static_cast<size_t>(p - start));
-                insertAt(text, p, middle);
-                p += static_cast<Pos>(middle.size());
+    scanWithGap(text, [](GapText& text) {
+        // For every open parenthesis level: where the operand after the last comparison starts
+        // (0: no comparison yet in the current operand of '&' or '|').
+        std::vector<Pos> afterComparison{0};
+        for (Pos p = 1; p <= text.size(); ++p) {
+            const char c = text.at(p);
+            if (c == '(') {
+                afterComparison.push_back(0);
+            } else if (c == ')') {
+                // Closing the parenthesis that encloses a chain ends it; the chain around a
+                // parenthesised operand goes on.
+                if (afterComparison.size() > 1) afterComparison.pop_back();
+                else afterComparison.back() = 0;
+            } else if (c == '|' || c == '&' || c == ';' || c == '\n' || c == ',') {
+                afterComparison.back() = 0;
+            } else if (isComparison(c)) {
+                const Pos start = afterComparison.back();
+                if (start > 0) {
+                    const std::string middle = '&' + text.substr(start, p - start);
+                    text.insert(p, middle);
+                    p += static_cast<Pos>(middle.size());
+                }
+                afterComparison.back() = p + 1;
             }
-            afterComparison.back() = p + 1;
         }
-    }
+    });
 }
 
 void CompleteRandomCalls(WorkText& text, bool evenBeforeParenthesis) {
-    constexpr std::string_view kRandom = "rnddopoln";
-    Pos p = findFrom(text, kRandom);
-    while (p > 0) {
-        const Pos after = p + static_cast<Pos>(kRandom.size());
-        if (evenBeforeParenthesis || charAt(text, after) != '(') insertAt(text, after, "()");
-        p = findFrom(text, kRandom, after);
-    }
+    scanWithGap(text, [evenBeforeParenthesis](GapText& text) {
+        constexpr std::string_view kRandom = "rnddopoln";
+        Pos p = text.find(kRandom, 1);
+        while (p > 0) {
+            const Pos after = p + static_cast<Pos>(kRandom.size());
+            if (evenBeforeParenthesis || text.at(after) != '(') text.insert(after, "()");
+            p = text.find(kRandom, after);
+        }
+    });
 }
 
 void FinishReading(WorkText& text) {

@@ -2,6 +2,7 @@
 // operators onto the forms the keyword readers produce, then runs the shared reader steps.
 #include "structured_readers.h"
 
+#include "gap_text.h"
 #include "intake.h"
 #include "keyword_reader.h"
 
@@ -24,19 +25,21 @@ void JoinOpenLines(WorkText& text) {
 
 // Puts `close` right after the next ';' at or after p, or at the end of the text when no ';'
 // follows (the last statement of a text that the intake has not closed yet).
-void CloseAfterNextStatement(WorkText& text, Pos p, std::string_view close) {
-    const Pos end = findFrom(text, ";", p);
-    insertAt(text, end > 0 ? end + 1 : lastPos(text) + 1, close);
+void CloseAfterNextStatement(GapText& text, Pos p, std::string_view close) {
+    const Pos end = text.find(";", p);
+    text.insert(end > 0 ? end + 1 : text.size() + 1, close);
 }
 
 // A then- or else-word not followed by '(' takes the statement up to the next ';' as its part.
 void EncloseSingleStatements(WorkText& text, std::string_view word) {
-    for (Pos p = findFrom(text, word); p != 0; p = findFrom(text, word, p + 1)) {
-        const Pos after = p + static_cast<Pos>(word.size());
-        if (charAt(text, after) == '(') continue;
-        insertAt(text, after, "(");
-        CloseAfterNextStatement(text, after + 1, ")");
-    }
+    scanWithGap(text, [word](GapText& text) {
+        for (Pos p = text.find(word, 1); p != 0; p = text.find(word, p + 1)) {
+            const Pos after = p + static_cast<Pos>(word.size());
+            if (text.at(after) == '(') continue;
+            text.insert(after, "(");
+            CloseAfterNextStatement(text, after + 1, ")");
+        }
+    });
 }
 
 // The if-block builder closes a part only at a character after it: a part that ends the text
@@ -70,12 +73,14 @@ int CheckTranslation(std::string_view text) {
 
 // A run of digits that starts a line is a line number: it becomes a label.
 void LabelLineNumbers(WorkText& text) {
-    for (Pos p = 1; p <= lastPos(text); ++p) {
-        if (p > 1 && charAt(text, p - 1) != '\n') continue;
-        Pos q = p;
-        while (charAt(text, q) >= '0' && charAt(text, q) <= '9') ++q;
-        if (q > p && charAt(text, q) != ':') insertAt(text, q, ":");
-    }
+    scanWithGap(text, [](GapText& text) {
+        for (Pos p = 1; p <= text.size(); ++p) {
+            if (p > 1 && text.at(p - 1) != '\n') continue;
+            Pos q = p;
+            while (text.at(q) >= '0' && text.at(q) <= '9') ++q;
+            if (q > p && text.at(q) != ':') text.insert(q, ":");
+        }
+    });
 }
 
 // ':' separates statements except right after a line start or another statement end, where it
@@ -93,22 +98,24 @@ void SeparateBasicStatements(WorkText& text) {
 // THEN at a line end opens a block up to the next END IF; any other THEN takes the rest of its
 // line. The scan goes on inside each part, so the IFs in it are wrapped in turn.
 int EncloseBasicThenParts(WorkText& text) {
-    constexpr std::string_view kThen = "thend";
-    for (Pos p = findFrom(text, kThen); p != 0; p = findFrom(text, kThen, p + 1)) {
-        const Pos after = p + static_cast<Pos>(kThen.size());
-        if (charAt(text, after) == '(') continue;
-        if (charAt(text, after) == '\r') {
-            const Pos end = findFrom(text, "enddo", after);
-            if (end == 0) return kBlockIfWithoutEndIf;
-            text.replace(static_cast<size_t>(end - 1), 5, ";)");
-            insertAt(text, after, "(");
-        } else {
-            const Pos lineFeed = findFrom(text, "\n", after);
-            insertAt(text, lineFeed > 0 ? lineFeed + 1 : lastPos(text) + 1, ")");
-            insertAt(text, after, "(");
+    return scanWithGap(text, [](GapText& text) {
+        constexpr std::string_view kThen = "thend";
+        for (Pos p = text.find(kThen, 1); p != 0; p = text.find(kThen, p + 1)) {
+            const Pos after = p + static_cast<Pos>(kThen.size());
+            if (text.at(after) == '(') continue;
+            if (text.at(after) == '\r') {
+                const Pos end = text.find("enddo", after);
+                if (end == 0) return int{kBlockIfWithoutEndIf};
+                text.replace(end, 5, ";)");
+                text.insert(after, "(");
+            } else {
+                const Pos lineFeed = text.find("\n", after);
+                text.insert(lineFeed > 0 ? lineFeed + 1 : text.size() + 1, ")");
+                text.insert(after, "(");
+            }
         }
-    }
-    return 0;
+        return 0;
+    });
 }
 
 // --- C++ ------------------------------------------------------------------------------------
@@ -125,47 +132,50 @@ int CheckBraceBalance(std::string_view text) {
 
 // 'N++' -> 'N=N+1', 'N--' -> 'N=N-1', 'N+=e' -> 'N=N+e' (likewise -=, *=, /=).
 int ExpandIncrements(WorkText& text) {
-    for (Pos p = 1; p < lastPos(text); ++p) {
-        const char op = charAt(text, p);
-        const char next = charAt(text, p + 1);
-        if (op != '+' && op != '-' && op != '*' && op != '/') continue;
-        const bool increment = (op == '+' || op == '-') && next == op;
-        if (!increment && next != '=') continue;
-        Pos start = p;
-        while (start > 1 && !isSeparator(charAt(text, start - 1))) --start;
-        if (start == p) return kIncrementWithoutName;
-        const std::string name = text.substr(static_cast<size_t>(start - 1), static_cast<size_t>(p - start));
-        std::string replacement = "=" + name + op;
-        if (increment) replacement += '1';
-        text.replace(static_cast<size_t>(p - 1), 2, replacement);
-        p += static_cast<Pos>(replacement.size()) - 1;
-    }
-    return 0;
+    return scanWithGap(text, [](GapText& text) {
+        for (Pos p = 1; p < text.size(); ++p) {
+            const char op = text.at(p);
+            const char next = text.at(p + 1);
+            if (op != '+' && op != '-' && op != '*' && op != '/') continue;
+            const bool increment = (op == '+' || op == '-') && next == op;
+            if (!increment && next != '=') continue;
+            Pos start = p;
+            while (start > 1 && !isSeparator(text.at(start - 1))) --start;
+            if (start == p) return int{kIncrementWithoutName};
+            std::string replacement = '=' + text.substr(start, p - start) + op;
+            if (increment) replacement += '1';
+            text.replace(p, 2, replacement);
+            p += static_cast<Pos>(replacement.size()) - 1;
+        }
+        return 0;
+    });
 }
 
 // At the ')' that closes each "ifdo(" condition: "thend" before a block, otherwise "thend("
 // with the statement up to the next ';' as the then-part.
 void MarkCppThenParts(WorkText& text) {
-    constexpr std::string_view kIf = "ifdo(";
-    for (Pos p = findFrom(text, kIf); p != 0; p = findFrom(text, kIf, p + 1)) {
-        int depth = 0;
-        Pos close = 0;
-        for (Pos q = p + static_cast<Pos>(kIf.size()) - 1; q <= lastPos(text); ++q) {
-            const char c = charAt(text, q);
-            if (c == '(') ++depth;
-            if (c == ')' && --depth == 0) {
-                close = q;
-                break;
+    scanWithGap(text, [](GapText& text) {
+        constexpr std::string_view kIf = "ifdo(";
+        for (Pos p = text.find(kIf, 1); p != 0; p = text.find(kIf, p + 1)) {
+            int depth = 0;
+            Pos close = 0;
+            for (Pos q = p + static_cast<Pos>(kIf.size()) - 1; q <= text.size(); ++q) {
+                const char c = text.at(q);
+                if (c == '(') ++depth;
+                if (c == ')' && --depth == 0) {
+                    close = q;
+                    break;
+                }
+            }
+            if (close == 0) return;  // the intake's balance check has already refused such a text
+            if (text.at(close + 1) == '(') {
+                text.insert(close + 1, "thend");
+            } else {
+                text.insert(close + 1, "thend(");
+                CloseAfterNextStatement(text, close + 7, ")");
             }
         }
-        if (close == 0) return;  // the intake's balance check has already refused such a text
-        if (charAt(text, close + 1) == '(') {
-            insertAt(text, close + 1, "thend");
-        } else {
-            insertAt(text, close + 1, "thend(");
-            CloseAfterNextStatement(text, close + 7, ")");
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -46,6 +46,27 @@ Pos MatchingClose(std::string_view text, Pos p, char open, char close) {
     return 0;
 }
 
+std::vector<size_t> matchingCloses(std::string_view text, char open, char close) {
+    std::vector<size_t> matches(text.size(), kNoMatch);
+    std::vector<size_t> opened;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == open) {
+            opened.push_back(i);
+        } else if (text[i] == close && !opened.empty()) {
+            matches[opened.back()] = i;
+            opened.pop_back();
+        }
+    }
+    return matches;
+}
+
+void eraseMarked(WorkText& text, const std::vector<bool>& marked) {
+    size_t kept = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!marked[i]) text[kept++] = text[i];
+    text.resize(kept);
+}
+
 int CheckBalance(std::string_view text, char open, char close) {
     long depth = 0;
     for (char c : text) {
@@ -149,7 +170,29 @@ void TrimOuterLineBreaks(WorkText& text) {
 }
 
 void ReplaceRepeatedly(WorkText& text, std::string_view from, std::string_view to) {
-    while (text.find(from) != std::string::npos) ReplaceAll(text, from, to);
+    if (from.empty() || text.find(from) == std::string::npos) return;
+    if (to.size() >= from.size()) {
+        while (text.find(from) != std::string::npos) ReplaceAll(text, from, to);
+        return;
+    }
+    // The output is kept free of `from`: each character that completes an occurrence at its end
+    // replaces it, and the replacement is pushed again, character by character, since it may
+    // complete another occurrence with what stands before it.
+    std::string out;
+    out.reserve(text.size());
+    std::string pending;
+    for (char c : text) {
+        pending.assign(1, c);
+        while (!pending.empty()) {
+            out += pending.front();
+            pending.erase(0, 1);
+            if (out.ends_with(from)) {
+                out.resize(out.size() - from.size());
+                pending.insert(0, to);
+            }
+        }
+    }
+    text = std::move(out);
 }
 
 void CollapseEmptyLines(WorkText& text) { ReplaceRepeatedly(text, "\r\n\r\n", "\r\n"); }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zolt::syntax {
 
@@ -29,6 +30,12 @@ Pos findFrom(std::string_view text, std::string_view s, Pos from = 1);
 
 // Position of the `close` that matches the `open` character at position p, or 0.
 Pos MatchingClose(std::string_view text, Pos p, char open = '(', char close = ')');
+// For each index of `text` holding `open`, the index of the `close` that matches it (kNoMatch
+// when none does); kNoMatch at every other index. One pass with a stack.
+inline constexpr size_t kNoMatch = static_cast<size_t>(-1);
+std::vector<size_t> matchingCloses(std::string_view text, char open, char close);
+// Deletes the characters whose index is marked.
+void eraseMarked(WorkText& text, const std::vector<bool>& marked);
 // 20 when a `close` has no open `open` before it, 25 when an `open` is never closed, else 0.
 int CheckBalance(std::string_view text, char open = '(', char close = ')');
 
@@ -70,7 +77,10 @@ void TidySemicolons(WorkText& text);
 void PairToChar(WorkText& text, char a, char b, char c);
 // Every c becomes " cc".
 void DoubleOperator(WorkText& text, char c);
-// Replaces `from` by `to` repeatedly until it no longer occurs (";;" -> ";").
+// Replaces `from` by `to` repeatedly until it no longer occurs (";;" -> ";"), in one pass when
+// `to` is shorter. The result is the same in whatever order the occurrences are replaced for
+// the rules the syntax layer uses, whose `from` cannot overlap itself in a way that could be
+// replaced two ways: ";;", "  ", CR LF CR LF, CR LF before a character.
 void ReplaceRepeatedly(WorkText& text, std::string_view from, std::string_view to);
 // Lowers A-Z and А-Я (or with latinOnly, A-Z only).
 void LowerCase(WorkText& text, bool latinOnly = false);

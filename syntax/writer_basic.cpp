@@ -1,5 +1,6 @@
 // The Basic writer: statements separated by ':' and line ends, labels on lines of their own,
 // IF ... THEN blocks closed by "End IF", and no statement groups.
+#include "gap_text.h"
 #include "surface_names.h"
 #include "writers.h"
 
@@ -8,18 +9,16 @@ namespace {
 
 // Every label colon (elsed: and d_a_l: included) ends its line, and the label starts one.
 void PutLabelsOnOwnLines(WorkText& text) {
-    Pos lastSeparator = 0;
-    for (Pos p = 1; p <= lastPos(text); ++p) {
-        if (charAt(text, p) == ':') {
-            BreakLineAfter(text, p);
-            if (lastSeparator > 0 && charAt(text, lastSeparator) != '\n') {
-                const size_t before = text.size();
-                BreakLineAfter(text, lastSeparator);
-                p += static_cast<Pos>(text.size() - before);
+    scanWithGap(text, [](GapText& text) {
+        Pos lastSeparator = 0;
+        for (Pos p = 1; p <= text.size(); ++p) {
+            if (text.at(p) == ':') {
+                text.breakLineAfter(p);
+                if (lastSeparator > 0 && text.at(lastSeparator) != '\n') p += text.breakLineAfter(lastSeparator);
             }
+            if (isSeparator(text.at(p))) lastSeparator = p;
         }
-        if (isSeparator(charAt(text, p))) lastSeparator = p;
-    }
+    });
 }
 
 // ';' ends a Basic line silently and separates statements inside one as ':'.
@@ -39,23 +38,24 @@ void WriteStatementSeparators(WorkText& text) {
 }
 
 void WriteEndIfs(WorkText& text) {
-    for (Pos p = findFrom(text, "d_a_l:"); p != 0; p = findFrom(text, "d_a_l:", p)) {
-        text.replace(static_cast<size_t>(p - 1), 6, "End IF");
-        const size_t before = text.size();
-        BreakLineAfter(text, p - 1);
-        p += 6 + static_cast<Pos>(text.size() - before);
-    }
+    scanWithGap(text, [](GapText& text) {
+        for (Pos p = text.find("d_a_l:", 1); p != 0; p = text.find("d_a_l:", p)) {
+            text.replace(p, 6, "End IF");
+            p += 6 + text.breakLineAfter(p - 1);
+        }
+    });
 }
 
 void WriteElses(WorkText& text) {
-    for (Pos p = findFrom(text, "elsed:"); p != 0; p = findFrom(text, "elsed:", p)) {
-        text.replace(static_cast<size_t>(p - 1), 6, " ELSE ");
-        const Pos end = p + 5;
-        const size_t before = text.size();
-        BreakLineAfter(text, p - 1);
-        BreakLineAfter(text, end + 2);
-        p += 6 + static_cast<Pos>(text.size() - before);
-    }
+    scanWithGap(text, [](GapText& text) {
+        for (Pos p = text.find("elsed:", 1); p != 0; p = text.find("elsed:", p)) {
+            text.replace(p, 6, " ELSE ");
+            const Pos end = p + 5;
+            Pos inserted = text.breakLineAfter(p - 1);
+            inserted += text.breakLineAfter(end + 2);
+            p += 6 + inserted;
+        }
+    });
 }
 
 }  // namespace

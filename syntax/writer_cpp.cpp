@@ -1,5 +1,6 @@
 // The C++ writer: "==", "!=", "||", "&&", braced blocks, and increments and compound
 // assignments where a statement changes a variable by itself.
+#include "gap_text.h"
 #include "surface_names.h"
 #include "writers.h"
 
@@ -9,48 +10,48 @@ namespace {
 bool endsStatement(char c) { return c == ';' || c == '\r' || c == '\n'; }
 
 // Position of the first separator in [from, end), or end.
-Pos nextSeparator(std::string_view text, Pos from, Pos end) {
-    while (from < end && !isSeparator(charAt(text, from))) ++from;
+Pos nextSeparator(const GapText& text, Pos from, Pos end) {
+    while (from < end && !isSeparator(text.at(from))) ++from;
     return from;
 }
 
 // Rewrites the statement [start, end) if it reads N=N op E. Returns true if the text changed.
-bool rewriteSelfAssignment(WorkText& text, Pos start, Pos end) {
+bool rewriteSelfAssignment(GapText& text, Pos start, Pos end) {
     const Pos assign = nextSeparator(text, start, end);
-    if (assign == start || assign == end || charAt(text, assign) != '=') return false;
+    if (assign == start || assign == end || text.at(assign) != '=') return false;
     const Pos op = nextSeparator(text, assign + 1, end);
     if (op == end) return false;
-    const char operation = charAt(text, op);
+    const char operation = text.at(op);
     if (operation != '+' && operation != '-' && operation != '*' && operation != '/') return false;
-    const std::string_view view = text;
-    const std::string_view name = view.substr(static_cast<size_t>(start - 1), static_cast<size_t>(assign - start));
-    const std::string_view again = view.substr(static_cast<size_t>(assign), static_cast<size_t>(op - assign - 1));
-    if (name != again) return false;
-    const std::string_view operand = view.substr(static_cast<size_t>(op), static_cast<size_t>(end - op - 1));
+    const std::string name = text.substr(start, assign - start);
+    if (text.substr(assign + 1, op - assign - 1) != name) return false;
+    const std::string operand = text.substr(op + 1, end - op - 1);
 
     std::string replacement;
     Pos replaced = end - start;
     if (operand == "1" && (operation == '*' || operation == '/')) {
-        if (charAt(text, end) == ';') ++replaced;  // the statement goes, with its ';'
+        if (text.at(end) == ';') ++replaced;  // the statement goes, with its ';'
     } else if (operand == "1") {
-        replacement = std::string(name) + operation + operation;
+        replacement = name + operation + operation;
     } else {
-        replacement = std::string(name) + operation + '=' + std::string(operand);
+        replacement = name + operation + '=' + operand;
     }
-    text.replace(static_cast<size_t>(start - 1), static_cast<size_t>(replaced), replacement);
+    text.replace(start, replaced, replacement);
     return true;
 }
 
 void WriteIncrements(WorkText& text) {
-    Pos start = 1;
-    for (Pos p = 1; p <= lastPos(text); ++p) {
-        if (!endsStatement(charAt(text, p))) continue;
-        if (rewriteSelfAssignment(text, start, p)) {
-            p = start - 1;  // read the rewritten statement again
-            continue;
+    scanWithGap(text, [](GapText& text) {
+        Pos start = 1;
+        for (Pos p = 1; p <= text.size(); ++p) {
+            if (!endsStatement(text.at(p))) continue;
+            if (rewriteSelfAssignment(text, start, p)) {
+                p = start - 1;  // read the rewritten statement again
+                continue;
+            }
+            start = p + 1;
         }
-        start = p + 1;
-    }
+    });
 }
 
 }  // namespace

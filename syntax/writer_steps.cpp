@@ -3,39 +3,45 @@
 
 #include <vector>
 
+#include "gap_text.h"
+
 namespace zolt::syntax {
 
 void DropEmptyStatements(WorkText& text) { DeleteAll(text, "pusto();"); }
 
 void InsertThenMarkers(WorkText& text, std::string_view marker, bool breakAfter) {
-    bool inCondition = false;
-    int depth = 0;
-    for (Pos p = 1; p <= lastPos(text); ++p) {
-        const char c = charAt(text, p);
-        if (!inCondition) {
-            if (c == '(' && endsAt(text, p, "ifdo(")) {
-                inCondition = true;
-                depth = 1;
+    scanWithGap(text, [marker, breakAfter](GapText& text) {
+        bool inCondition = false;
+        int depth = 0;
+        for (Pos p = 1; p <= text.size(); ++p) {
+            const char c = text.at(p);
+            if (!inCondition) {
+                if (c == '(' && text.endsAt(p, "ifdo(")) {
+                    inCondition = true;
+                    depth = 1;
+                }
+                continue;
             }
-            continue;
+            if (c == '(') ++depth;
+            if (c == ')' && --depth == 0) {
+                text.insert(p + 1, marker);
+                p += static_cast<Pos>(marker.size());
+                if (breakAfter) text.breakLineAfter(p);
+                inCondition = false;
+            }
         }
-        if (c == '(') ++depth;
-        if (c == ')' && --depth == 0) {
-            insertAt(text, p + 1, marker);
-            p += static_cast<Pos>(marker.size());
-            if (breakAfter) BreakLineAfter(text, p);
-            inCondition = false;
-        }
-    }
+    });
 }
 
 void CloseGotos(WorkText& text) {
-    constexpr std::string_view kGoto = "gotodopol";
-    for (Pos p = findFrom(text, kGoto); p != 0; p = findFrom(text, kGoto, p + 1)) {
-        const Pos close = findFrom(text, ")", p + static_cast<Pos>(kGoto.size()));
-        if (close == 0) break;
-        eraseAt(text, close, 1);
-    }
+    scanWithGap(text, [](GapText& text) {
+        constexpr std::string_view kGoto = "gotodopol";
+        for (Pos p = text.find(kGoto, 1); p != 0; p = text.find(kGoto, p + 1)) {
+            const Pos close = text.find(")", p + static_cast<Pos>(kGoto.size()));
+            if (close == 0) break;
+            text.erase(close, 1);
+        }
+    });
 }
 
 namespace {
@@ -114,46 +120,33 @@ void EndOpenLines(WorkText& text) {
 
 namespace {
 
-// Position of the first character at or after p that is not a blank (0 at the end).
-Pos skipBlanks(std::string_view text, Pos p) {
-    while (charAt(text, p) == ' ') ++p;
-    return p <= lastPos(text) ? p : 0;
-}
-
-// Position of the brace that closes the one at `open`, or 0.
-Pos closingBrace(std::string_view text, Pos open) {
-    int depth = 0;
-    for (Pos p = open; p <= lastPos(text); ++p) {
-        const char c = charAt(text, p);
-        if (c == '{') ++depth;
-        if (c == '}' && --depth == 0) return p;
-    }
-    return 0;
+// Index of the first character at or after i that is not a blank, or kNoMatch.
+size_t skipBlanks(std::string_view text, size_t i) {
+    const size_t found = text.find_first_not_of(' ', i);
+    return found == std::string_view::npos ? kNoMatch : found;
 }
 
 }  // namespace
 
 void MergeDoubledGroups(WorkText& text) {
-    Pos p = 1;
-    while (p <= lastPos(text)) {
-        if (charAt(text, p) != '{') {
-            ++p;
-            continue;
-        }
-        const Pos inner = skipBlanks(text, p + 1);
-        if (inner == 0 || charAt(text, inner) != '{') {
-            ++p;
-            continue;
-        }
-        const Pos innerClose = closingBrace(text, inner);
-        const Pos after = innerClose ? skipBlanks(text, innerClose + 1) : 0;
-        if (after != 0 && charAt(text, after) == '}') {
-            eraseAt(text, innerClose, 1);
-            eraseAt(text, p, 1);
-            continue;  // look again where the outer brace stood
-        }
-        p = inner + 1;
+    // The scan goes left to right. At an opening brace followed (blanks aside) by a second one,
+    // the pair merges when the second one's closing brace is followed (blanks aside) by a
+    // closing brace; otherwise the scan steps over the second brace, which is then never the
+    // outer one of a pair. Merging takes out the outer opening and the inner closing brace and
+    // changes nothing a later decision reads, so the decisions are made on the text as it is.
+    const std::vector<size_t> close = matchingCloses(text, '{', '}');
+    std::vector<bool> removed(text.size(), false);
+    size_t steppedOver = kNoMatch;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{' || i == steppedOver) continue;
+        const size_t inner = skipBlanks(text, i + 1);
+        if (inner == kNoMatch || text[inner] != '{') continue;
+        const size_t innerClose = close[inner];
+        const size_t after = innerClose == kNoMatch ? kNoMatch : skipBlanks(text, innerClose + 1);
+        if (after != kNoMatch && text[after] == '}') removed[i] = removed[innerClose] = true;
+        else steppedOver = inner;
     }
+    eraseMarked(text, removed);
 }
 
 void ApplyRenames(WorkText& text, std::span<const Rename> renames) {
