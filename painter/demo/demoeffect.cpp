@@ -1,0 +1,52 @@
+#include "demoeffect.h"
+
+#include <highlighting.h>
+#include <storestep.h>
+#include <vocabulary.h>
+
+namespace painter {
+
+int standardToolIndex(const library::ProgramLibrary& library, int t) {
+    int standard = 0;
+    for (int i = 0; i < static_cast<int>(library.tools.size()); ++i) {
+        if (!library.tools[i].standard()) continue;
+        if (standard == t) return i;
+        ++standard;
+    }
+    return -1;
+}
+
+int standardEffectIndex(const library::ProgramLibrary& library, std::string_view name) {
+    for (int i = 0; i < static_cast<int>(library.effects.size()); ++i)
+        if (library.effects[i].standard() && library.effects[i].name == name) return i;
+    return -1;
+}
+
+char drawModeOf(std::string_view editorText, int syntaxIndex) {
+    const auto found = zolt::syntax::ComputeHighlighting(editorText, syntaxIndex, zolt::VocabularyKind::Painter);
+    return found ? found->drawMode : 'n';
+}
+
+int appendDemoEffect(library::ProgramLibrary& library, const library::ProgramRecord& current,
+                     std::string_view name, zolt::Instruction* code, std::string_view internal,
+                     std::string_view editorText, int syntaxIndex) {
+    library::ProgramRecord record;
+    record.name = std::string(name);
+    record.standardFlag = '1';
+    record.aliveFlag = '1';
+    record.hint = std::string(1, current.groupChar());
+    record.kindChar = current.kindChar;
+    record.code = code;
+    record.drawMode = drawModeOf(editorText, syntaxIndex);
+    library.effects.push_back(record);
+    const library::StoreResult stored =
+        library::storeProgramTexts(library, library.effects.back(), internal, editorText, syntaxIndex,
+                                   library::syntaxWriters(zolt::VocabularyKind::Painter));
+    if (stored.code != 0) {
+        library.effects.pop_back();
+        return -1;
+    }
+    return static_cast<int>(library.effects.size()) - 1;
+}
+
+}  // namespace painter
