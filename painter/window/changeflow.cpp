@@ -1,0 +1,244 @@
+// The change dialog's flow over the main window's palette, Effects menu and editor panel.
+#include "changeflow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <charconv>
+#include <deque>
+
+#include <errorwindow.h>
+#include <highlighting.h>
+#include <intake.h>
+#include <librarytext.h>
+#include <modal.h>
+#include <qcp1251.h>
+#include <storestep.h>
+#include <syntaxes.h>
+
+#include "buttoneditor.h"
+#include "canvaswidget.h"
+#include "changedialog.h"
+#include "deletequestion.h"
+#include "mainwindow.h"
+#include "namewindows.h"
+#include "programedit.h"
+#include "programpanel.h"
+#include "statementmenu.h"
+
+namespace painter {
+namespace {
+
+constexpr int kUsersProgramHelpTopic = 200;
+
+int indexOf(const std::deque<library::ProgramRecord>& records, const library::ProgramRecord* record) {
+    for (int i = 0; i < static_cast<int>(records.size()); ++i)
+        if (&records[i] == record) return i;
+    return -1;
+}
+
+// The number in a tool's Name: the characters after the first one up to the first '.'.
+int toolNumber(const std::string& name) {
+    const auto dot = name.find('.');
+    if (name.size() < 2 || dot == 1) return 0;
+    int number = 0;
+    const char* first = name.data() + 1;
+    const char* last = name.data() + (dot == std::string::npos ? name.size() : dot);
+    const auto [end, error] = std::from_chars(first, last, number);
+    return error == std::errc() && end == last ? number : 0;
+}
+
+}  // namespace
+
+ChangeFlow::ChangeFlow(TForm1& window) : QObject(&window), window_(window) {
+    Form2 = new TForm2(&window);
+    Form3 = new TForm3(&window);
+    Form4 = new TForm4(&window);
+    Form5 = new TForm5(&window);
+    Form6 = new TForm6(&window);
+    Form7 = new TForm7(window.panel->Ed, &window);
+    window.openChangeDialog = [this] { run(); };
+    window.showStatementMenu = [this] {
+        if (Form7->isHidden()) Form7->showBesideEditor();
+    };
+    window.hideStatementMenu = [this] { Form7->hide(); };
+}
+
+void ChangeFlow::run() {
+    editor::ProgramPanel& panel = *window_.panel;
+    library::ProgramLibrary& library = window_.programLibrary();
+    const bool tool = panel.currentKind() == editor::ProgramKind::Tool;
+    std::deque<library::ProgramRecord>& records = tool ? library.tools : library.effects;
+    const int index = indexOf(records, panel.currentRecord());
+    if (running_ || index < 0) return;
+    running_ = true;
+    library::ProgramRecord& record = records[index];
+
+    panel.Ed->setModifiedMark(false);
+    window_.Im->setEnabled(false);
+    panel.Ed->setEditorChanged(false);
+    Form2->prepare(tool, !record.standard());
+    int choice = mindloom::showModal(*Form2);
+    if (choice < TForm2::Create || choice > TForm2::Cancel) choice = TForm2::Cancel;
+    if (choice != TForm2::Cancel) window_.LibraryModified = true;
+
+    if (choice == TForm2::Delete) {
+        panel.Ed->setModifiedMark(false);
+        Form3->prepare(tool);
+        if (mindloom::showModal(*Form3) == TForm3::Yes) deleteCurrent(record, tool);
+        else choice = TForm2::Cancel;
+    } else if (choice == TForm2::Edit) {
+        editCurrent(record, tool);
+    } else if (choice == TForm2::Create) {
+        if (tool) createTool(record);
+        else createEffect(record);
+    }
+    if (choice == TForm2::Cancel) {
+        panel.ShowProgramText();
+        if (tool) window_.toolButton(index)->setChecked(true);
+    }
+    window_.Im->setEnabled(true);
+    running_ = false;
+}
+
+ChangeFlow::Compiled ChangeFlow::compileEditorText() {
+    editor::ProgramPanel& panel = *window_.panel;
+    zolt::Engine& engine = window_.engine();
+    Compiled compiled;
+    compiled.editorText = panel.Ed->text1251();
+    compiled.syntax = panel.Sintex->currentIndex();
+    // Point and colour are compiled for the access the highlighting finds for the text.
+    const auto highlighting =
+        zolt::syntax::ComputeHighlighting(compiled.editorText, compiled.syntax, zolt::VocabularyKind::Painter);
+    compiled.drawMode = highlighting ? highlighting->drawMode : 'n';
+    engine.setDrawMode(compiled.drawMode);
+    zolt::syntax::WorkText work;
+    zolt::ErrorDetails details;
+    const int code = zolt::syntax::IntakeEditorText(work, compiled.editorText,
+                                                    zolt::syntax::readerForSyntax(compiled.syntax), engine, &details);
+    window_.BStopI->hide();
+    if (code != 0) {
+        mindloom::ShowError(*window_.Form8, code, details);
+        return compiled;
+    }
+    compiled.ok = true;
+    compiled.code = engine.entryInstruction();
+    compiled.internal = work;
+    return compiled;
+}
+
+bool ChangeFlow::storeTexts(library::ProgramRecord& record, const Compiled& compiled) {
+    const library::StoreResult stored =
+        library::storeProgramTexts(window_.programLibrary(), record, compiled.internal, compiled.editorText,
+                                   compiled.syntax, library::syntaxWriters(zolt::VocabularyKind::Painter));
+    if (stored.code == 0) return true;
+    zolt::ErrorDetails details;
+    details.character = std::string(1, stored.offending);
+    mindloom::ShowError(*window_.Form8, stored.code, details);
+    return false;
+}
+
+void ChangeFlow::deleteCurrent(library::ProgramRecord& record, bool tool) {
+    library::ProgramLibrary& library = window_.programLibrary();
+    record.aliveFlag = '0';
+    if (!tool) {
+        // The editor keeps showing the deleted effect's text.
+        window_.effectItem(indexOf(library.effects, &record))->setVisible(false);
+        return;
+    }
+    window_.Pa->verticalScrollBar()->setValue(0);
+    window_.layoutPalette();
+    for (int i = 0; i < static_cast<int>(library.tools.size()); ++i)
+        if (library.tools[i].alive()) return clickTool(i);
+    // No tool is left: the Select tool becomes current, and its text cannot be edited.
+    window_.SpeedButton1Click();
+}
+
+void ChangeFlow::editCurrent(library::ProgramRecord& record, bool tool) {
+    const Compiled compiled = compileEditorText();
+    if (!compiled.ok || !storeTexts(record, compiled)) return;
+    record.code = compiled.code;
+    record.drawMode = compiled.drawMode;
+    if (tool) clickTool(indexOf(window_.programLibrary().tools, &record));
+}
+
+library::ProgramRecord* ChangeFlow::appendUserRecord(std::deque<library::ProgramRecord>& records, const std::string& name,
+                                                     const std::string& hint, char kind, const Compiled& compiled) {
+    library::ProgramRecord& added = records.emplace_back();
+    added.name = name;
+    added.hint = hint;
+    added.standardFlag = '0';
+    added.aliveFlag = '1';
+    added.kindChar = kind;
+    added.code = compiled.code;
+    added.drawMode = compiled.drawMode;
+    if (storeTexts(added, compiled)) return &added;
+    records.pop_back();
+    return nullptr;
+}
+
+std::string ChangeFlow::nextToolName() const {
+    const std::deque<library::ProgramRecord>& tools = window_.programLibrary().tools;
+    int number = tools.empty() ? 1 : toolNumber(tools.back().name) + 1;
+    auto used = [&](const std::string& name) {
+        for (const library::ProgramRecord& other : tools)
+            if (other.name == name) return true;
+        return false;
+    };
+    std::string name = "F" + std::to_string(number) + ".bmp";
+    while (used(name)) name = "F" + std::to_string(++number) + ".bmp";
+    return name;
+}
+
+void ChangeFlow::createTool(const library::ProgramRecord& model) {
+    const Compiled compiled = compileEditorText();
+    if (!compiled.ok) return;
+    const char kind = model.kindChar;
+    Form4->FormShow();
+    mindloom::showModal(*Form4);  // closed in any way, it goes on with its picture
+    const std::string name = nextToolName();
+    Form5->FormShow();
+    mindloom::showModal(*Form5);
+
+    std::deque<library::ProgramRecord>& tools = window_.programLibrary().tools;
+    if (!appendUserRecord(tools, name, Form5->hint1251(), kind, compiled)) return;
+    const int index = static_cast<int>(tools.size()) - 1;
+    QToolButton* button = window_.addToolButton(index, Form4->image2());
+    window_.Pa->verticalScrollBar()->setValue(0);
+    window_.panel->Ed->setModifiedMark(false);
+    clickTool(index);
+    window_.Pa->ensureWidgetVisible(button);
+}
+
+void ChangeFlow::createEffect(const library::ProgramRecord& model) {
+    const Compiled compiled = compileEditorText();
+    if (!compiled.ok) return;
+    Form6->FormShow();
+    mindloom::showModal(*Form6);
+    std::string name = Form6->text1251();
+    if (!library::isValidProgramName(name)) name = mindloom::qStringToCp1251(Form6->Label3->text()).text;
+
+    std::deque<library::ProgramRecord>& effects = window_.programLibrary().effects;
+    const library::ProgramRecord* record =
+        appendUserRecord(effects, name, std::string(1, model.groupChar()), model.kindChar, compiled);
+    if (!record) return;
+    window_.addEffectItem(static_cast<int>(effects.size()) - 1);
+    editor::ProgramPanel& panel = *window_.panel;
+    panel.Ed->setModifiedMark(false);
+    // The new item is the current effect: its title, and the help for the user's programs.
+    panel.setCurrent(editor::ProgramKind::Effect, record);
+    panel.TexZ->setText(QStringLiteral("The text of the program <item of menu: %1>")
+                            .arg(mindloom::qStringFromCp1251(record->name)));
+    panel.HelpTopic = kUsersProgramHelpTopic;
+}
+
+void ChangeFlow::clickTool(int toolIndex) {
+    QToolButton* button = window_.toolButton(toolIndex);
+    button->setChecked(true);
+    window_.BBClick(button);
+}
+
+}  // namespace painter

@@ -1,0 +1,78 @@
+// The change dialog's flow: what becomes of an edited tool or effect program when the user turns
+// to something else. It makes a new tool or menu item from the text, puts the text into the
+// user's own record, deletes the current tool or item, or throws the change away, and keeps the
+// palette and the Effects menu in step with the library.
+#pragma once
+
+#include <QObject>
+
+#include <deque>
+#include <string>
+
+#include <programlibrary.h>
+
+namespace zolt {
+struct Instruction;
+}
+
+namespace painter {
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+
+class ChangeFlow : public QObject {
+    Q_OBJECT
+public:
+    // Makes the windows of the flow and the statement menu, and fills in the window's hooks
+    // (openChangeDialog, showStatementMenu, hideStatementMenu).
+    explicit ChangeFlow(TForm1& window);
+
+    TForm2* Form2;  // the change question
+    TForm3* Form3;  // the delete question
+    TForm4* Form4;  // the button image editor
+    TForm5* Form5;  // the hint of a new tool
+    TForm6* Form6;  // the name of a new menu item
+    TForm7* Form7;  // the statement menu
+
+    // The change dialog, on the current record and the editor's text.
+    void run();
+
+    // "F%d.bmp" for a new tool: the number in the last tool record's Name plus one, passing over
+    // numbers another tool record already uses so that no two tools share a picture file.
+    std::string nextToolName() const;
+
+private:
+    // The compiled editor text, or none when the intake or the compiler refused it (shown).
+    struct Compiled {
+        bool ok = false;
+        zolt::Instruction* code = nullptr;
+        std::string internal;
+        std::string editorText;
+        int syntax = 1;
+        char drawMode = 'n';
+    };
+    Compiled compileEditorText();
+    // Stores the six texts of a compiled program in the record; false (shown) when refused.
+    bool storeTexts(library::ProgramRecord& record, const Compiled& compiled);
+    // Appends a record of the user's with the compiled program and its texts; none when the texts
+    // were refused (the list is then as it was).
+    library::ProgramRecord* appendUserRecord(std::deque<library::ProgramRecord>& records, const std::string& name,
+                                             const std::string& hint, char kind, const Compiled& compiled);
+
+    void deleteCurrent(library::ProgramRecord& record, bool tool);
+    void editCurrent(library::ProgramRecord& record, bool tool);
+    void createTool(const library::ProgramRecord& model);
+    void createEffect(const library::ProgramRecord& model);
+    // Presses and clicks the palette button of a tool, which makes it current.
+    void clickTool(int toolIndex);
+
+    TForm1& window_;
+    bool running_ = false;
+};
+
+}  // namespace painter

@@ -1,0 +1,429 @@
+// The change dialog flow in the main window, answered through the modal seam: creating, editing,
+// deleting and cancelling tools and effects, the triggers that open the dialog, the statement
+// menu's showing, and a save and restart with the user's records.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include <errorwindow.h>
+#include <helpwindow.h>
+#include <modal.h>
+#include <qcp1251.h>
+
+#include "buttoneditor.h"
+#include "canvaswidget.h"
+#include "changedialog.h"
+#include "changeflow.h"
+#include "deletequestion.h"
+#include "mainwindow.h"
+#include "namewindows.h"
+#include "programedit.h"
+#include "programpanel.h"
+#include "statementmenu.h"
+#include "workbench.h"
+
+using namespace painter;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A working folder of its own for every test, removed afterwards.
+class Folder {
+public:
+    Folder() {
+        static std::atomic<int> serial{0};
+        path_ = fs::temp_directory_path() /
+                ("pictor_editing_" + std::to_string(QCoreApplication::applicationPid()) + "_" + std::to_string(serial++));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Folder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// What the user answers in the flow's windows. Anything else shown modally fails the test.
+struct Answers {
+    int choice = TForm2::Cancel;           // TForm2
+    int deleteAnswer = TForm3::Yes;        // TForm3
+    QString hint = "My tool";              // TForm5
+    QString itemName = "My item";          // TForm6
+    std::function<void(TForm2&)> inspect;  // looks at TForm2 before answering
+    int changeDialogs = 0;
+    int errors = 0;
+    QString errorMessage;
+};
+
+class FlowTest : public ::testing::Test {
+protected:
+    void SetUp() override { start(); }
+
+    void start() {
+        window.reset();
+        window.emplace(folder.path());
+        flow = window->findChild<ChangeFlow*>();
+        ASSERT_NE(flow, nullptr);
+    }
+
+    TForm1& w() { return *window; }
+    editor::ProgramEdit& ed() { return *w().panel->Ed; }
+    library::ProgramLibrary& lib() { return w().programLibrary(); }
+
+    mindloom::ScopedModalScript answering(Answers& a) {
+        return mindloom::ScopedModalScript([&a](QDialog& dialog) -> int {
+            if (auto* f2 = qobject_cast<TForm2*>(&dialog)) {
+                ++a.changeDialogs;
+                if (a.inspect) a.inspect(*f2);
+                QRadioButton* buttons[] = {f2->RB1, f2->RB2, f2->RB3, f2->RB4};
+                buttons[a.choice - 1]->click();
+                f2->Button1->click();
+                return f2->result();
+            }
+            if (qobject_cast<TForm3*>(&dialog)) return a.deleteAnswer;
+            if (auto* f4 = qobject_cast<TForm4*>(&dialog)) {
+                f4->PClick(9);  // a red cell in the middle of the picture
+                f4->Image1MouseDown(75, 75);
+                f4->Button1->click();
+                return f4->result();
+            }
+            if (auto* f5 = qobject_cast<TForm5*>(&dialog)) {
+                f5->Edit1->setText(a.hint);
+                f5->Button1->click();
+                return f5->result();
+            }
+            if (auto* f6 = qobject_cast<TForm6*>(&dialog)) {
+                f6->Edit1->setText(a.itemName);
+                f6->Button1->click();
+                return f6->result();
+            }
+            if (auto* f8 = qobject_cast<mindloom::TForm8*>(&dialog)) {
+                ++a.errors;
+                a.errorMessage = f8->L2->text();
+                return 1;
+            }
+            ADD_FAILURE() << "unexpected window " << dialog.windowTitle().toStdString();
+            return 0;
+        });
+    }
+
+    // Replaces the editor's text by typing it, as the user does.
+    void type(const QString& text) {
+        ed().selectAll();
+        QTest::keyClicks(&ed(), text);
+        QApplication::processEvents();
+    }
+    void clickTool(int index) { w().BBClick(w().toolButton(index)); }
+    int effectIndex(const char* name) const {
+        const auto& effects = const_cast<FlowTest*>(this)->lib().effects;
+        for (int i = 0; i < static_cast<int>(effects.size()); ++i)
+            if (effects[i].name == name) return i;
+        return -1;
+    }
+    QString storedText(const library::ProgramRecord& record, int syntax) {
+        return mindloom::qStringFromCp1251(lib().surfaceText(record, syntax));
+    }
+    // The palette place of the n-th visible tool (the Select button holds place 0).
+    static QPoint place(int n) { return QPoint((n % 3) * 28 + 4, (n / 3) * 28 + 4); }
+
+    Folder folder;
+    std::optional<TForm1> window;
+    ChangeFlow* flow = nullptr;
+};
+
+TEST_F(FlowTest, AChangedPencilCreatedAsANewToolIsToolNumber35AfterTheLastButton) {
+    Answers a;
+    a.choice = TForm2::Create;
+    a.hint = "Thick pencil";
+    a.inspect = [](TForm2& f) {
+        EXPECT_EQ(f.RB1->text(), "Create the new button (tool)   ");
+        EXPECT_FALSE(f.RB2->isEnabled());  // a standard tool is only copied
+    };
+    auto script = answering(a);
+    clickTool(0);
+    ASSERT_EQ(lib().tools[0].hint, "Pencil");
+    type("Width of lines=3; LineTo(A,B);");
+    clickTool(1);  // turning to another tool opens the dialog instead
+
+    EXPECT_EQ(a.changeDialogs, 1);
+    ASSERT_EQ(lib().tools.size(), 35u);
+    const library::ProgramRecord& made = lib().tools.back();
+    EXPECT_EQ(made.name, "F35.bmp");
+    EXPECT_EQ(made.hint, "Thick pencil");
+    EXPECT_EQ(made.kindChar, '1');
+    EXPECT_EQ(made.standardFlag, '0');
+    EXPECT_EQ(made.aliveFlag, '1');
+    EXPECT_EQ(made.drawMode, 'n');
+    EXPECT_EQ(storedText(made, 1), "Width of lines=3; LineTo(A,B);");
+    EXPECT_EQ(mindloom::qStringFromCp1251(lib().internalText(made)).trimmed(), "widthoflines=3;lineto(a,b);");
+    QToolButton* button = w().toolButton(34);
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(button->pos(), place(35));
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(w().panel->currentRecord(), &made);
+    EXPECT_EQ(w().panel->HelpTopic, 200);
+    EXPECT_EQ(w().toolPicture(34), flow->Form4->image2());
+    EXPECT_EQ(w().toolPicture(34).pixel(7, 7), QColor(Qt::red).rgb());
+    EXPECT_TRUE(w().LibraryModified);
+    EXPECT_FALSE(ed().modifiedMark());
+}
+
+TEST_F(FlowTest, CancelAndNoInTheDeleteQuestionPutTheStoredTextBack) {
+    Answers a;
+    auto script = answering(a);
+    clickTool(1);  // Eraser
+    const QString stored = ed().toPlainText();
+    for (int choice : {int(TForm2::Cancel), int(TForm2::Delete)}) {
+        SCOPED_TRACE(choice);
+        a.choice = choice;
+        a.deleteAnswer = TForm3::No;
+        type("LineTo(0,0);");
+        clickTool(2);
+        EXPECT_EQ(ed().toPlainText(), stored);
+        EXPECT_FALSE(ed().modifiedMark());
+        EXPECT_TRUE(lib().tools[1].alive());
+        EXPECT_TRUE(w().toolButton(1)->isChecked());
+        EXPECT_EQ(w().panel->currentRecord(), &lib().tools[1]);
+        // Cancelling changes nothing; a declined deletion still counts as a change of the programs.
+        EXPECT_EQ(w().LibraryModified, choice == TForm2::Delete);
+    }
+    EXPECT_EQ(a.changeDialogs, 2);
+}
+
+TEST_F(FlowTest, DeletingAToolClosesTheGapAndANewToolTakesTheNextPlace) {
+    Answers a;
+    auto script = answering(a);
+    clickTool(2);
+    type("LineTo(1,1);");
+    a.choice = TForm2::Delete;
+    clickTool(5);
+    EXPECT_EQ(lib().tools[2].aliveFlag, '0');
+    EXPECT_TRUE(w().toolButton(2)->isHidden());
+    for (int i = 3; i < 34; ++i) EXPECT_EQ(w().toolButton(i)->pos(), place(i)) << i;  // one place back
+    EXPECT_EQ(w().panel->currentRecord(), &lib().tools[0]);  // the first living tool
+    EXPECT_TRUE(w().toolButton(0)->isChecked());
+
+    type("LineTo(A,B);");
+    a.choice = TForm2::Create;
+    clickTool(5);
+    ASSERT_EQ(lib().tools.size(), 35u);
+    EXPECT_EQ(lib().tools.back().name, "F35.bmp");
+    EXPECT_EQ(w().toolButton(34)->pos(), place(34));  // right after the last visible button
+}
+
+TEST_F(FlowTest, DeletingEveryToolLeavesTheSelectToolCurrentAndTheEditorReadOnly) {
+    Answers a;
+    a.choice = TForm2::Delete;
+    auto script = answering(a);
+    for (int i = 0; i < 34; ++i) {
+        clickTool(i);
+        type("x=1;");
+        w().SpeedButton1Click();  // the Select tool asks whenever the text was changed
+    }
+    EXPECT_EQ(a.changeDialogs, 34);
+    for (const library::ProgramRecord& tool : lib().tools) EXPECT_FALSE(tool.alive());
+    EXPECT_TRUE(w().SpeedButton1->isChecked());
+    EXPECT_TRUE(ed().isReadOnly());
+    EXPECT_EQ(w().panel->HelpTopic, 1);
+}
+
+TEST_F(FlowTest, ANewEffectJoinsTheShadowSubmenuWithTheCurrentEffectsMode) {
+    Answers a;
+    a.choice = TForm2::Create;
+    a.itemName = "Grey to the right";
+    a.inspect = [](TForm2& f) { EXPECT_EQ(f.RB1->text(), "Create new item of the menu"); };
+    auto script = answering(a);
+    const int largeShadow = effectIndex("Large shadow");
+    ASSERT_GE(largeShadow, 0);
+    w().NNClick(w().effectItem(largeShadow));
+    type("If Color(X,Y)<>White Then Point(X+3,Y,Grey);");
+    w().SpeedButton1Click();
+
+    ASSERT_EQ(lib().effects.size(), 58u);
+    const library::ProgramRecord& made = lib().effects.back();
+    EXPECT_EQ(made.name, "Grey to the right");
+    EXPECT_EQ(made.groupChar(), '4');
+    EXPECT_EQ(made.kindChar, lib().effects[largeShadow].kindChar);
+    EXPECT_EQ(made.standardFlag, '0');
+    EXPECT_EQ(made.drawMode, 'b');
+    const QList<QAction*> shadow = w().effectMenuFor('4')->actions();
+    EXPECT_EQ(shadow.back()->text(), "Grey to the right");
+    EXPECT_EQ(shadow.back(), w().effectItem(57));
+    EXPECT_EQ(w().panel->currentRecord(), &made);
+    EXPECT_EQ(w().panel->HelpTopic, 200);
+    EXPECT_FALSE(w().SpeedButton1->isChecked());  // the Select click gave way to the dialog
+}
+
+TEST_F(FlowTest, AnEditedUserEffectThatNowCallsLineRunsWithCanvasAccess) {
+    Answers a;
+    a.choice = TForm2::Create;
+    auto script = answering(a);
+    w().NNClick(w().effectItem(0));  // Negative
+    type("Point(X,Y,Color(X,Y));");
+    w().SpeedButton1Click();
+    ASSERT_EQ(lib().effects.size(), 58u);
+    ASSERT_EQ(lib().effects.back().drawMode, 'b');
+
+    a.inspect = [](TForm2& f) {
+        EXPECT_EQ(f.RB2->text(), "Edit the program of item of the menu    ");
+        EXPECT_TRUE(f.RB2->isEnabled());  // the user's own item
+    };
+    a.choice = TForm2::Edit;
+    type("Color of lines=Red; If X=0 and Y=0 Then Line(10,5,40,5);");
+    w().SpeedButton1Click();
+    const library::ProgramRecord& edited = lib().effects.back();
+    EXPECT_EQ(lib().effects.size(), 58u);
+    EXPECT_EQ(edited.drawMode, 'n');
+    EXPECT_EQ(storedText(edited, 1), "Color of lines=Red; If X=0 and Y=0 Then Line(10,5,40,5);");
+
+    const QRgb before = w().workbench().picture().pixel(20, 5);
+    w().NNClick(w().effectItem(57));
+    EXPECT_EQ(a.changeDialogs, 2);
+    EXPECT_NE(w().workbench().picture().pixel(20, 5), before);
+    EXPECT_EQ(w().workbench().picture().pixel(20, 5), QColor(Qt::red).rgb());
+    EXPECT_EQ(w().workbench().picture().pixel(20, 6), before);
+}
+
+TEST_F(FlowTest, ACompileErrorIsShownAndNothingIsCreatedOrChanged) {
+    Answers a;
+    a.choice = TForm2::Create;
+    auto script = answering(a);
+    clickTool(5);  // Line
+    type("Line(0,0,A);");
+    clickTool(0);
+    EXPECT_EQ(a.errors, 1);
+    EXPECT_EQ(a.errorMessage.toStdString(), "Error line>  Too few parameters in call to function");
+    EXPECT_EQ(lib().tools.size(), 34u);
+    EXPECT_EQ(ed().toPlainText(), "Line(0,0,A);");  // kept for the user to correct
+    EXPECT_FALSE(ed().modifiedMark());
+    EXPECT_FALSE(ed().editorChanged());
+    EXPECT_EQ(w().panel->currentRecord(), &lib().tools[5]);
+    EXPECT_TRUE(w().LibraryModified);
+    EXPECT_TRUE(w().Im->isEnabled());
+}
+
+TEST_F(FlowTest, ArrowKeysAloneChangeToolsAndALetterOrTheSyntaxListOpensTheDialog) {
+    Answers a;
+    auto script = answering(a);
+    clickTool(0);
+    QTest::keyClick(&ed(), Qt::Key_Right);
+    QTest::keyClick(&ed(), Qt::Key_Down);
+    clickTool(1);
+    EXPECT_EQ(a.changeDialogs, 0);
+    EXPECT_EQ(w().panel->currentRecord(), &lib().tools[1]);
+
+    QTest::keyClick(&ed(), Qt::Key_X);
+    clickTool(2);
+    EXPECT_EQ(a.changeDialogs, 1);
+    EXPECT_EQ(w().panel->currentRecord(), &lib().tools[1]);  // the click gave way to the dialog
+
+    QTest::keyClick(&ed(), Qt::Key_X);
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w().panel->Sintex, &focus);
+    EXPECT_EQ(a.changeDialogs, 2);
+}
+
+TEST_F(FlowTest, HelpButtonOpensSelectAndEraserTopicsAndTypingShowsTheStatementMenu) {
+    Answers a;
+    auto script = answering(a);
+    w().SpeedButton1Click();
+    w().ButtSClick();
+    EXPECT_EQ(w().Help->shownTopic(), 1);
+    clickTool(1);
+    w().ButtSClick();
+    EXPECT_EQ(w().Help->shownTopic(), 3);
+    EXPECT_TRUE(w().Help->hasTopic(3));
+
+    EXPECT_TRUE(flow->Form7->isHidden());
+    QTest::keyClick(&ed(), Qt::Key_Left);  // a key released in a program's text
+    EXPECT_TRUE(flow->Form7->isVisible());
+    w().ButtSClick();
+    EXPECT_TRUE(flow->Form7->isHidden());
+    QTest::keyClick(&ed(), Qt::Key_Left);
+    w().SpeedButton1Click();
+    EXPECT_TRUE(flow->Form7->isHidden());
+    QTest::keyClick(&ed(), Qt::Key_Left);  // the Select tool's text brings up nothing
+    EXPECT_TRUE(flow->Form7->isHidden());
+}
+
+TEST_F(FlowTest, UsersRecordsEditsAndDeletionsSurviveASaveAndRestart) {
+    Answers a;
+    auto script = answering(a);
+    // A tool of the user's, created and then edited in place.
+    a.choice = TForm2::Create;
+    a.hint = "Dots";
+    clickTool(0);
+    type("Point(A,B,Red);");
+    clickTool(1);
+    a.choice = TForm2::Edit;
+    type("Point(A,B,Blue);");
+    clickTool(1);
+    // An effect of the user's, and one created and deleted again.
+    a.choice = TForm2::Create;
+    a.itemName = "Blue wash";
+    w().NNClick(w().effectItem(0));
+    type("Point(X,Y,Blue);");
+    w().SpeedButton1Click();
+    a.itemName = "Short lived";
+    w().NNClick(w().effectItem(0));
+    type("Point(X,Y,Green);");
+    w().SpeedButton1Click();
+    a.choice = TForm2::Delete;
+    type("Point(X,Y,Red);");
+    w().SpeedButton1Click();
+    // A standard tool and a standard effect deleted.
+    clickTool(1);  // Eraser
+    type("x=1;");
+    w().SpeedButton1Click();
+    const int negative = 0;
+    w().NNClick(w().effectItem(negative));
+    type("x=1;");
+    w().SpeedButton1Click();
+    const QImage picture = w().toolPicture(34);
+    ASSERT_TRUE(w().saveLibrary());
+
+    start();
+    ASSERT_EQ(lib().tools.size(), 35u);
+    const library::ProgramRecord& dots = lib().tools.back();
+    EXPECT_EQ(dots.name, "F35.bmp");
+    EXPECT_EQ(dots.hint, "Dots");
+    EXPECT_EQ(storedText(dots, 1), "Point(A,B,Blue);");
+    EXPECT_NE(dots.code, nullptr);
+    EXPECT_EQ(w().toolPicture(34), picture);
+    EXPECT_EQ(lib().tools[1].aliveFlag, '0');
+    EXPECT_TRUE(w().toolButton(1)->isHidden());
+    EXPECT_EQ(w().toolButton(2)->pos(), place(2));  // in the Eraser's place
+
+    ASSERT_EQ(lib().effects.size(), 58u);  // the deleted item of the user's is gone
+    EXPECT_EQ(lib().effects.back().name, "Blue wash");
+    EXPECT_EQ(lib().effects.back().groupChar(), '1');
+    EXPECT_EQ(w().effectMenuFor('1')->actions().back()->text(), "Blue wash");
+    EXPECT_EQ(lib().effects[negative].aliveFlag, '0');
+    EXPECT_FALSE(w().effectItem(negative)->isVisible());
+    EXPECT_FALSE(w().LibraryModified);
+}
+
+TEST_F(FlowTest, ANewToolNeverSharesAPictureFileWithAnother) {
+    // A library whose last tool does not carry the highest number.
+    lib().tools[32].name = "F41.bmp";
+    lib().tools[33].name = "F40.bmp";
+    EXPECT_EQ(flow->nextToolName(), "F42.bmp");
+    lib().tools[33].name = "Fx.bmp";  // no number: counting starts at 1 and passes the used ones
+    EXPECT_EQ(flow->nextToolName(), "F33.bmp");
+}
+
+}  // namespace
