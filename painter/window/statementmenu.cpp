@@ -229,9 +229,10 @@ void TForm7::N26Click() {
 }
 
 void TForm7::showBesideEditor() {
-    // Just above the editor's right end, where it covers nothing the user is typing.
-    const QPoint editorTopRight = ed_->mapToGlobal(QPoint(ed_->width(), 0));
-    move(editorTopRight.x() - width(), editorTopRight.y() - height() - 24);
+    // Beside the editor's lower right corner, past the help button and below the Stop button, so
+    // that it hides neither the text nor the syntax list.
+    const QPoint editorBottomRight = ed_->mapToGlobal(QPoint(ed_->width(), ed_->height()));
+    move(editorBottomRight.x() + 48, editorBottomRight.y() - height());
     show();
     ed_->activateWindow();
     ed_->setFocus();

@@ -335,6 +335,28 @@ TEST_F(FlowTest, ArrowKeysAloneChangeToolsAndALetterOrTheSyntaxListOpensTheDialo
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(w().panel->Sintex, &focus);
     EXPECT_EQ(a.changeDialogs, 2);
+
+    const QImage canvas = w().workbench().picture();
+    QTest::keyClick(&ed(), Qt::Key_X);
+    w().ImMouseDown(Qt::LeftButton, QPointF(30, 30));  // a press on the canvas draws nothing
+    EXPECT_EQ(a.changeDialogs, 3);
+    EXPECT_EQ(w().workbench().picture(), canvas);
+
+    QTest::keyClick(&ed(), Qt::Key_X);
+    QTest::mouseClick(&w(), Qt::LeftButton, {}, QPoint(2, 2));  // on the window, outside the controls
+    EXPECT_EQ(a.changeDialogs, 4);
+}
+
+TEST_F(FlowTest, SyntaxChangedOnTheSelectToolShowsThePreviousToolsTextReadOnly) {
+    Answers a;
+    auto script = answering(a);
+    clickTool(0);  // Pencil
+    w().SpeedButton1Click();
+    w().panel->Sintex->setCurrentIndex(3);  // Pascal
+    EXPECT_EQ(ed().toPlainText(), "Begin\n LineTo(a,b); \nEnd.");
+    EXPECT_TRUE(ed().isReadOnly());
+    EXPECT_EQ(ed().palette().color(QPalette::Base), QColor(192, 192, 192));
+    EXPECT_EQ(a.changeDialogs, 0);
 }
 
 TEST_F(FlowTest, HelpButtonOpensSelectAndEraserTopicsAndTypingShowsTheStatementMenu) {
