@@ -380,6 +380,18 @@ TEST_F(FlowTest, HelpButtonOpensSelectAndEraserTopicsAndTypingShowsTheStatementM
     EXPECT_TRUE(flow->Form7->isHidden());
     QTest::keyClick(&ed(), Qt::Key_Left);  // the Select tool's text brings up nothing
     EXPECT_TRUE(flow->Form7->isHidden());
+
+    // The error window's Help hides the statement menu too, and "Contents" opens the index.
+    clickTool(1);
+    QTest::keyClick(&ed(), Qt::Key_Left);
+    ASSERT_TRUE(flow->Form7->isVisible());
+    w().Form8->present(95, {});
+    w().Form8->Button2Click();
+    EXPECT_TRUE(flow->Form7->isHidden());
+    EXPECT_EQ(w().Help->shownTopic(), 1095);
+    EXPECT_TRUE(w().Help->hasTopic(1095));
+    w().N25->trigger();
+    EXPECT_EQ(w().Help->shownTopic(), mindloom::HelpWindow::kIndexTopic);
 }
 
 TEST_F(FlowTest, UsersRecordsEditsAndDeletionsSurviveASaveAndRestart) {
