@@ -1,7 +1,6 @@
 // Operators, one-argument functions and control operations shared by every program.
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "engine.h"
 #include "operations.h"
@@ -15,13 +14,6 @@ inline double b(Engine& e) { return *e.current->operandB; }
 inline void result(Engine& e, double value) { *e.current->result = value; }
 
 }  // namespace
-
-int truncate(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
 
 void power(Engine& e) { result(e, std::pow(a(e), b(e))); }
 void multiply(Engine& e) { result(e, a(e) * b(e)); }

@@ -437,6 +437,7 @@ int Engine::FinishCompile() {
         }
     }
     for (const auto& pending : pendingJumps_) pending.jump->next = findLabel(pending.name)->target;
+    if (errorCode_ == 0) lowerProgram(entry_);
     return errorCode_;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "lowered_operations.h"
 #include "operations.h"
 
 namespace zolt {
@@ -76,6 +77,47 @@ std::string disassemble(const Engine& engine, const Instruction* entry) {
             line += "  true " + target(i->chain) + " false " + target(i->alternative);
         else
             line += "  next " + target(i->next);
+        out += line + "\n";
+    }
+    return out;
+}
+
+}  // namespace zolt
+
+namespace zolt {
+
+std::string disassembleLowered(const Engine& engine, const Instruction* entry) {
+    const auto chain = engine.chainFrom(entry);
+    std::unordered_map<const Instruction*, size_t> number;
+    for (size_t k = 0; k < chain.size(); ++k) number[chain[k]] = k + 1;
+    auto target = [&](const LoweredInstruction* to, int steps) {
+        return (to ? std::to_string(number[to->origin]) : std::string("end")) + " (" + std::to_string(steps) + ")";
+    };
+
+    std::string out;
+    for (const LoweredInstruction* i : engine.loweredFrom(entry)) {
+        const size_t from = number[i->origin];
+        const std::string covers =
+            i->covers > 1 ? std::to_string(from) + "-" + std::to_string(from + i->covers - 1) : std::to_string(from);
+        char head[96];
+        std::snprintf(head, sizeof head, "%7s  %-18s", covers.c_str(), lowered::nameOf(i->run));
+        std::string line = head;
+        const bool onChain = i->run == lowered::onChain || i->run == lowered::nothing;
+        if (!onChain) {
+            if (i->a) line += " a=" + engine.cellName(i->a);
+            if (i->b) line += " b=" + engine.cellName(i->b);
+            if (i->run == lowered::constant || i->run == lowered::constantIntoAssignment) {
+                char value[40];
+                std::snprintf(value, sizeof value, " =%.17g", i->constant);
+                line += value;
+            }
+            if (i->result) line += " -> " + engine.cellName(i->result);
+            if (i->target) line += " -> " + engine.cellName(i->target);
+        }
+        if (i->alternative || i->run == lowered::conditional || i->alternativeSteps)
+            line += "  true " + target(i->next, i->nextSteps) + " false " + target(i->alternative, i->alternativeSteps);
+        else
+            line += "  next " + target(i->next, i->nextSteps);
         out += line + "\n";
     }
     return out;

@@ -68,6 +68,12 @@ std::vector<const Instruction*> Engine::chainFrom(const Instruction* entry) cons
     return chain;
 }
 
+std::vector<Cell> Engine::cellValues() const {
+    std::vector<Cell> values{zero_};
+    values.insert(values.end(), cells_.begin(), cells_.end());
+    return values;
+}
+
 std::string Engine::cellName(const Cell* cell) const {
     if (cell == &zero_) return "zero";
     if (const auto it = literalValues_.find(cell); it != literalValues_.end()) {

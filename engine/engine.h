@@ -13,6 +13,7 @@
 #include "errors.h"
 #include "hosts.h"
 #include "instruction.h"
+#include "lowered.h"
 #include "random.h"
 #include "vocabulary.h"
 
@@ -66,6 +67,9 @@ public:
     void setErrorCode(int code) { errorCode_ = code; }
 
     // --- running --------------------------------------------------------------------------
+    // Runs a program from its EntryInstruction: the fast form its compilation was lowered to,
+    // counting the chain instructions each fast one stands for, so messages are processed after
+    // the same chain steps as when the chain itself runs.
     void RunProgram(Instruction* start);
     // One attempt of a lock: at most 1,000 instructions, no messages, nothing shown.
     LockRunEnd RunLock(Instruction* start);
@@ -74,6 +78,9 @@ public:
     LockRunEnd RunBounded(Instruction* start, long long limit);
     // The Stop button during a run.
     void RequestStop();
+    // Off: RunProgram and RunBounded run the instruction chain itself, the reference the fast
+    // form is checked against. On by default.
+    void setFastForm(bool on) { fastForm_ = on; }
 
     bool running() const { return running_; }
     int runError() const { return runError_; }
@@ -114,6 +121,10 @@ public:
     std::vector<const Instruction*> chainFrom(const Instruction* entry) const;
     // A printable name for a cell: its variable name, or the literal's value.
     std::string cellName(const Cell* cell) const;
+    // The fast form of the program that starts at `entry`, in chain order; empty if it has none.
+    std::vector<const LoweredInstruction*> loweredFrom(const Instruction* entry) const;
+    // The values of every cell the engine holds, in the order they were created.
+    std::vector<Cell> cellValues() const;
 
 private:
     struct ParseLevel {
@@ -137,6 +148,16 @@ private:
     };
 
     void registerPredefinedNames();
+    // Where a run stands: on the fast form, or on the chain while the fast form cannot be used.
+    struct RunPosition {
+        Instruction* chain = nullptr;
+        const LoweredInstruction* fast = nullptr;
+        bool ended() const { return !chain && !fast; }
+    };
+    RunPosition startOf(Instruction* start) const;
+    RunPosition runSteps(RunPosition at, long long& budget);
+    void lowerProgram(Instruction* entry);
+    bool isConstantCell(const Cell* cell) const;
     Instruction* emitInstruction();
     void settleEmitterMark(Instruction* instruction);
     void reduce();
@@ -158,6 +179,8 @@ private:
     std::deque<Cell> cells_;
     std::deque<Instruction> instructions_;
     std::deque<ArgumentList> argumentLists_;
+    std::deque<std::vector<LoweredInstruction>> loweredPrograms_;
+    bool fastForm_ = true;
 
     // VariableTable: names in insertion order, with an index for lookup.
     Cell zero_ = 0;

@@ -1,31 +1,71 @@
-// The executor: calls each instruction's handler and follows NextLink until the chain ends or a
-// handler (or the Stop button) clears Running.
+// The executor: runs a program until it ends or a handler (or the Stop button) clears Running.
+// Every budget here counts instructions of the chain, whichever form runs them, so a run lets
+// the window process messages after exactly the same chain instructions in both.
+#include <limits>
+
 #include "engine.h"
 
 namespace zolt {
+namespace {
 
-void Engine::RunProgram(Instruction* start) {
-    long steps = 0;
-    long interval = 100000;
-    running_ = true;
-    current = start;
-    // A handler that stops the run leaves `current` on an instruction without NextLink, so the
-    // loop tests only `current`; the Stop button is seen where messages are processed.
-    while (current) {
-        current->handler(*this);
-        current = current->next;
-        if (++steps == interval) {
-            // Only long runs let the window breathe; short ones stay one tight loop.
-            if (hooks.processMessages) hooks.processMessages();
-            if (!running_) break;
-            steps = 0;
-            if (interval == 100000) {
-                interval = 100;
-                if (hooks.showRunStop) hooks.showRunStop(true);
+constexpr long long kFirstMessages = 100000;  // chain steps before the first message processing
+constexpr long long kLaterMessages = 100;     // and between the later ones
+
+}  // namespace
+
+Engine::RunPosition Engine::startOf(Instruction* start) const {
+    if (fastForm_ && start && start->lowered) return {nullptr, start->lowered};
+    return {start, nullptr};
+}
+
+// Runs until `budget` chain steps have run (budget 0) or the run ended. A fast instruction that
+// might take more steps than are left hands over to the chain, which steps one instruction at a
+// time up to the budget and hands back at the next instruction that starts a fast one.
+Engine::RunPosition Engine::runSteps(RunPosition at, long long& budget) {
+    while (budget > 0 && !at.ended()) {
+        for (const LoweredInstruction* f = at.fast; f;) {
+            if (f->mostSteps > budget) {
+                at = {f->origin, nullptr};
+                break;
             }
+            const Step step = f->run(*this, *f);
+            f = step.next;
+            budget -= step.steps;
+            if (!f || budget == 0) return {nullptr, f};
+        }
+        for (Instruction* c = at.chain; c;) {
+            if (fastForm_ && c->lowered && c->lowered->mostSteps <= budget) {
+                at = {nullptr, c->lowered};
+                break;
+            }
+            current = c;
+            c->handler(*this);
+            c = current->next;  // a handler that stops the run leads to an instruction without one
+            --budget;
+            if (!c || budget == 0) return {c, nullptr};
         }
     }
-    if (interval != 100000 && hooks.showRunStop) hooks.showRunStop(false);
+    return at;
+}
+
+void Engine::RunProgram(Instruction* start) {
+    running_ = true;
+    RunPosition at = startOf(start);
+    long long interval = kFirstMessages;
+    long long budget = interval;
+    while (!at.ended()) {
+        at = runSteps(at, budget);
+        if (budget > 0) break;
+        // Only long runs let the window breathe; short ones stay one tight loop.
+        if (hooks.processMessages) hooks.processMessages();
+        if (!running_) break;
+        if (interval == kFirstMessages) {
+            interval = kLaterMessages;
+            if (hooks.showRunStop) hooks.showRunStop(true);
+        }
+        budget = interval;
+    }
+    if (interval != kFirstMessages && hooks.showRunStop) hooks.showRunStop(false);
     if (!running_ && runError_ != 222 && hooks.showError) hooks.showError(runError_);
 }
 
@@ -45,17 +85,12 @@ LockRunEnd Engine::RunLock(Instruction* start) {
 }
 
 LockRunEnd Engine::RunBounded(Instruction* start, long long limit) {
-    long long count = 0;
     running_ = true;
-    current = start;
-    while (current && running_) {
-        if (count == limit) {
-            stopRun(200);
-            return LockRunEnd::LimitHit;
-        }
-        current->handler(*this);
-        current = current->next;
-        ++count;
+    long long budget = limit < 0 ? std::numeric_limits<long long>::max() : limit;
+    const RunPosition at = runSteps(startOf(start), budget);
+    if (!at.ended()) {
+        stopRun(200);
+        return LockRunEnd::LimitHit;
     }
     return running_ ? LockRunEnd::Finished : LockRunEnd::Stopped;
 }

@@ -16,6 +16,8 @@ constexpr int kMaxArguments = 9;
 // Element k (1..9) holds the k-th argument counted from the end; element 0 is unused.
 using ArgumentList = std::array<Cell*, kMaxArguments + 1>;
 
+struct LoweredInstruction;
+
 struct Instruction {
     Handler handler = nullptr;
     Cell* operandA = nullptr;
@@ -25,6 +27,8 @@ struct Instruction {
     Instruction* alternative = nullptr;  // false path of a conditional
     Instruction* next = nullptr;         // what runs next; empty ends the run
     Instruction* chain = nullptr;        // emitted right after this one
+    // The fast form starting at this instruction, once its program is lowered (lowered.h).
+    const LoweredInstruction* lowered = nullptr;
 
     Cell& argument(int k) const { return *(*arguments)[k]; }
 };

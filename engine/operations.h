@@ -1,6 +1,8 @@
 // Every operation an instruction can carry. Each reads its operands through engine.current.
 #pragma once
 
+#include <cmath>
+
 #include "instruction.h"
 
 namespace zolt::op {
@@ -70,7 +72,13 @@ void open(Engine&);
 // The printable name of a handler, for the disassembler.
 const char* nameOf(Handler handler);
 
-// Conversion of a script value to an integer: toward zero, saturating, NaN as 0.
-int truncate(double value);
+// Conversion of a script value to an integer: toward zero, saturating, NaN as 0. Inline, since
+// effects convert several values for every pixel.
+inline int truncate(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return 2147483647;
+    if (value <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(value);
+}
 
 }  // namespace zolt::op

@@ -1,4 +1,5 @@
-// zoltc compile: the disassembler — shows the instruction chain a text compiles into.
+// zoltc compile: the disassembler — shows the instruction chain a text compiles into and, with
+// --lowered, the fast form it runs as.
 #include <iostream>
 
 #include "commands.h"
@@ -10,10 +11,16 @@ namespace zoltc {
 int compileCommand(ArgumentList& args) {
     EngineOptions options;
     std::string path;
+    bool lowered = false;
     while (!args.empty()) {
         const int status = options.take(args);
         if (status < 0) return 2;
         if (status > 0) continue;
+        if (args.peek() == "--lowered") {
+            args.take();
+            lowered = true;
+            continue;
+        }
         if (!path.empty() || args.nextIsOption())
             return usageError("compile: unexpected argument '" + args.peek() + "'");
         path = args.take();
@@ -24,6 +31,8 @@ int compileCommand(ArgumentList& args) {
     engine.setDrawMode(options.drawMode);
     if (const int code = engine.CompileProgram(*text)) return reportError(code, engine.errorDetails());
     std::cout << zolt::disassemble(engine, engine.entryInstruction());
+    // The fast form RunProgram runs, beside the chain: which chain instructions each one does.
+    if (lowered) std::cout << "lowered:\n" << zolt::disassembleLowered(engine, engine.entryInstruction());
     return 0;
 }
 

@@ -13,7 +13,7 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"compile", zoltc::compileCommand, "compile [--vocabulary painter|board|lock] [--drawmode n|b] [FILE]"},
+    {"compile", zoltc::compileCommand, "compile [--vocabulary painter|board|lock] [--drawmode n|b] [--lowered] [FILE]"},
     {"run", zoltc::runCommand,
      "run [--vocabulary V] [--syntax S] [--set NAME=VALUE]... [--show NAME]... [--max-steps N] [FILE]"},
 #ifdef HAVE_ZOLT_SYNTAX
