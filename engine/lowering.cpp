@@ -1,6 +1,7 @@
 // Lowering: after a program compiled, its instruction chain is translated into the fast form that
 // RunProgram runs. The chain itself stays as compiled; the fast form only reads it.
 #include <algorithm>
+#include <functional>
 
 #include "engine.h"
 #include "lowered_operations.h"
@@ -36,7 +37,9 @@ void Engine::lowerProgram(Instruction* entry) {
     for (size_t k = 0; k < program.size(); ++k) program[k]->lowered = &slots[k];
     const LoweredInstruction* first = slots.data();
     const LoweredInstruction* last = slots.data() + slots.size();
-    auto inProgram = [&](const Instruction* i) { return i->lowered >= first && i->lowered < last; };
+    auto inProgram = [&](const Instruction* i) {
+        return !std::less<>()(i->lowered, first) && std::less<>()(i->lowered, last);
+    };
 
     auto slotOf = [&](const Instruction* i) { return &slots[static_cast<size_t>(i->lowered - first)]; };
     std::vector<Instruction*> pending;

@@ -1,6 +1,7 @@
 // libFuzzer target over the syntax layer and the engine: an editor text in one of the five
-// syntaxes goes through the intake, the compiler and a bounded run; the internal text it gives
-// is written in all five syntaxes and each is read back and compiled again.
+// syntaxes goes through the intake, the compiler and a bounded run, and runs through both the
+// instruction chain and the fast form, which must agree; the internal text it gives is written in
+// all five syntaxes and each is read back and compiled again.
 //
 // Input: byte 0 chooses the syntax (bits 0-2, modulo 6: 5 means the internal notation compiled
 // directly), the vocabulary (bit 3: board game) and the draw mode (bit 4: pixel buffer); the
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chain_and_fast.h"
 #include "engine.h"
 #include "intake.h"
 #include "syntaxes.h"
@@ -92,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         internal = text;
     }
     compileAndRun(internal, vocabulary, drawMode, syntax >= zolt::syntax::kBasic && syntax != kInternal);
+    // The fast form must do what the instruction chain does, step for step.
+    if (!zolt::differential::compare(internal, vocabulary, drawMode).empty()) __builtin_trap();
 
     // Every accepted text can be written in every syntax; what reads back compiles and runs.
     for (int target = 0; target < zolt::syntax::kSyntaxCount; ++target) {
