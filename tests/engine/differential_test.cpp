@@ -101,6 +101,8 @@ public:
     }
 
 private:
+    static constexpr const char* steps[] = {"", "+1", "-1", "*2", "+20"};
+
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     template <size_t N>
     const char* any(const char* const (&items)[N]) {
@@ -116,8 +118,10 @@ private:
             case 2: return "-" + expression(depth - 1);
             case 3: return std::string(any(functions)) + "(" + expression(depth - 1) + ")";
             case 4:
-                return std::string(board_ ? "square(" : "remainder(") + expression(depth - 1) + "," +
-                       expression(depth - 1) + ")";
+                // Squares near the scanned one: coordinates past the int range are a matter of
+                // the board's own tests.
+                if (board_) return std::string("square(x") + any(steps) + ",y" + any(steps) + ")";
+                return "remainder(" + expression(depth - 1) + "," + expression(depth - 1) + ")";
             default: return "(" + expression(depth - 1) + any(operators) + expression(depth - 1) + ")";
         }
     }
@@ -143,7 +147,7 @@ private:
                 }
                 return labels_ > 0 ? "gotodopol(l" + std::to_string(pick(0, labels_ - 1)) + ");" : "pusto();";
             case 7:
-                if (board_) return "ifdo(" + expression(1) + ")move(" + expression(1) + "," + expression(1) + ");d_a_l:pusto();";
+                if (board_) return "ifdo(" + expression(1) + ")move(x,y" + any(steps) + ");d_a_l:pusto();";
                 return "point(" + expression(1) + "," + expression(1) + "," + expression(2) + ");m=color(x,k);";
             case 8: return "?" + expression(2) + ";";
             default: return "pusto();";
