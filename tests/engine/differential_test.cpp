@@ -26,7 +26,7 @@ std::string internalText(const syntax::corpus::Program& program) {
 }
 
 TEST(ChainAndFastForm, AgreeOnTheProgramCorpus) {
-    const auto programs = syntax::corpus::load();
+    const auto programs = syntax::corpus::load(MINDLOOM_SOURCE_DIR "/tests/syntax/program_corpus.txt");
     ASSERT_GT(programs.size(), 40u);
     for (const auto& program : programs) {
         const std::string text = internalText(program);
@@ -39,7 +39,7 @@ TEST(ChainAndFastForm, AgreeOnTheProgramCorpus) {
 }
 
 TEST(ChainAndFastForm, AgreeOnTheBoardTestPrograms) {
-    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "../boardgame/programs";
+    const std::filesystem::path folder = MINDLOOM_SOURCE_DIR "/tests/boardgame/programs";
     int seen = 0;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         std::ifstream in(file.path(), std::ios::binary);
