@@ -12,13 +12,6 @@
 
 namespace quintotest {
 
-void refuseModalWindows() {
-    mindloom::setModalScript([](QDialog& dialog) {
-        ADD_FAILURE() << "a modal window opened outside the test's answers: " << dialog.metaObject()->className();
-        return 0;
-    });
-}
-
 std::string WindowTest::libraryFileText() const {
     std::ifstream in(libraryFile(), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

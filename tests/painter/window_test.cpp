@@ -1,0 +1,426 @@
+// pictor's main window on the offscreen platform: start-up, palette and menus, the image
+// commands with their questions, closing, the clipboard and the blinking frame.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+
+#include "canvaswidget.h"
+#include "cursors.h"
+#include "imagefile.h"
+#include "imagewindows.h"
+#include "programedit.h"
+#include "programpanel.h"
+#include "smallwindows.h"
+#include "window_test_support.h"
+#include "windowsurface.h"
+#include "workbench.h"
+
+namespace paintertest {
+namespace {
+
+using painter::TForm1;
+
+bool allWhite(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return false;
+    return true;
+}
+
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// The save dialog of Save as, answered with a file name.
+auto saveAs(const QString& file) {
+    return [file](QFileDialog& dialog) {
+        dialog.selectFile(file);
+        return int(QDialog::Accepted);
+    };
+}
+
+TEST_F(WindowTest, StartsUntitledWithThePencilOnAWhiteCanvas) {
+    EXPECT_EQ(window->windowTitle(), " Pictor - Image1");
+    EXPECT_TRUE(window->untitled());
+    EXPECT_EQ(picture().size(), QSize(500, 270));
+    EXPECT_TRUE(allWhite(picture()));
+    EXPECT_EQ(window->panel->Sintex->currentText(), "Zolt English");
+    EXPECT_TRUE(tool("Pencil")->isChecked());
+    EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <button (tool): Pencil>");
+    EXPECT_EQ(window->panel->TexP->text(), "In a current point (A,B) draw:");
+    EXPECT_EQ(window->canvasCursor(), painter::kPencilCursor);
+    EXPECT_FALSE(window->imageModified());
+    EXPECT_FALSE(window->LibraryModified);
+    EXPECT_TRUE(window->BSO->isEnabled());
+    EXPECT_EQ(window->loadReport().source, library::LibrarySource::DefaultNoFolder);
+}
+
+TEST_F(WindowTest, CaptionsOfTheMenusAndSystemButtons) {
+    QStringList top;
+    for (QMenu* menu : {window->N1, window->N2, window->N4, window->N5, window->N6}) top << menu->title();
+    EXPECT_EQ(top, QStringList({"File", "Edit", "Effects", "Primer", "Help"}));
+    QStringList file;
+    for (QAction* item : window->N1->actions()) file << (item->isSeparator() ? "-" : item->text());
+    EXPECT_EQ(file, QStringList({"New image", "Open image\u2026", "Save image", "Save image as\u2026", "-",
+                                 "Canvas Size...", "-", "Print image", "-", "Save changes to programs", "-", "Exit"}));
+    QStringList edit;
+    for (QAction* item : window->N2->actions()) edit << (item->isSeparator() ? "-" : item->text());
+    EXPECT_EQ(edit, QStringList({"Undo", "-", "Cut", "Copy", "Paste (with an opaque background)",
+                                 "Paste (with a transparent background)"}));
+    QStringList buttons;
+    for (QPushButton* button : {window->BSO, window->BSV, window->BSC, window->BSV1, window->BSV2}) buttons << button->text();
+    EXPECT_EQ(buttons, QStringList({"Undo", "Cut", "Copy", "Paste", "Paste"}));
+}
+
+TEST_F(WindowTest, PaletteShowsEveryToolThreeARowAfterTheSelectButton) {
+    const auto& tools = window->programLibrary().tools;
+    ASSERT_EQ(tools.size(), 34u);
+    EXPECT_EQ(window->SpeedButton1->geometry(), QRect(3, 3, 25, 25));
+    for (int i = 0; i < 34; ++i) {
+        SCOPED_TRACE(i);
+        const QToolButton* button = window->toolButton(i);
+        const int n = i + 1;  // place 0 is the Select button's
+        EXPECT_FALSE(button->isHidden());
+        EXPECT_EQ(button->geometry(), QRect((n % 3) * 28 + 4, (n / 3) * 28 + 4, 25, 25));
+        EXPECT_EQ(button->toolTip().toStdString(), tools[i].hint);
+        EXPECT_EQ(window->toolPicture(i).size(), QSize(16, 16));
+    }
+}
+
+TEST_F(WindowTest, EachEffectsSubmenuHoldsItsEffectsInLibraryOrder) {
+    const auto& effects = window->programLibrary().effects;
+    ASSERT_EQ(effects.size(), 57u);
+    QStringList submenus;
+    for (QAction* item : window->N4->actions()) submenus << item->text();
+    EXPECT_EQ(submenus, QStringList({"Color", "Style", "Transformation", "Shadow", "Rotate", "Reflect", "Kaleidoscope",
+                                     "Resizing", "Distortions", "Deformation", "Imitation", "Design", "Noise",
+                                     "Surfaces", "Contours", "Others..."}));
+    int listed = 0;
+    for (int g = 0; g < TForm1::kEffectGroups; ++g) {
+        QStringList expected, shown;
+        for (const auto& record : effects)
+            if (record.groupChar() == TForm1::kEffectGroupNames[g].first) expected << QString::fromStdString(record.name);
+        for (QAction* item : window->effectMenus[g]->actions()) shown << item->text();
+        EXPECT_EQ(shown, expected) << TForm1::kEffectGroupNames[g].second;
+        listed += shown.size();
+    }
+    EXPECT_EQ(listed, 57);
+}
+
+TEST_F(WindowTest, ToolsSetTheirCursorAndHelpTopic) {
+    struct Case {
+        const char* hint;
+        int cursor, topic;
+    };
+    for (const Case& c : {Case{"Eraser", painter::kEraserCursor, 3}, Case{"Painting", painter::kFillingCursor, 4},
+                          Case{"Square", 0, 9}, Case{"Pencil", painter::kPencilCursor, 2}}) {
+        SCOPED_TRACE(c.hint);
+        window->BBClick(tool(c.hint));
+        EXPECT_EQ(window->canvasCursor(), c.cursor);
+        EXPECT_EQ(window->panel->HelpTopic, c.topic);
+    }
+    window->SpeedButton1Click();
+    EXPECT_EQ(window->panel->HelpTopic, 1);
+    EXPECT_TRUE(window->panel->Ed->isReadOnly());
+    EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <Select>");
+}
+
+TEST_F(WindowTest, ThePencilDrawsAndMarksThePictureModified) {
+    scribble();
+    EXPECT_TRUE(window->imageModified());
+    EXPECT_EQ(picture().pixel(40, 30) & 0xFFFFFF, 0u);  // on the line from (20, 20) to (60, 40)
+    window->BSOClick();
+    EXPECT_TRUE(allWhite(picture()));
+    EXPECT_TRUE(window->imageModified());  // undo leaves the flag
+}
+
+TEST_F(WindowTest, NewImageWithoutChangesAsksNothingAndLeavesAWhiteCanvasOfTheSameSize) {
+    {
+        ModalAnswers answers;
+        answers.expect<painter::TForm11>([](painter::TForm11& size) {
+            size.EdMask1->setText("320");
+            size.EdMask2->setText("200");
+            size.Button1Click();
+            return 1;
+        });
+        window->N23Click();
+    }
+    scribble();
+    window->workbench().setImageModified(false);
+    window->N7Click();  // no modal window is expected
+    EXPECT_EQ(picture().size(), QSize(320, 200));
+    EXPECT_TRUE(allWhite(picture()));
+    EXPECT_TRUE(window->untitled());
+}
+
+TEST_F(WindowTest, NewImageOnAModifiedUntitledPictureAnsweredSaveKeepsThePicture) {
+    scribble();
+    const QImage drawn = picture().copy();
+    const QString file = path("first.bmp");
+    {
+        ModalAnswers answers;
+        answers.expect<painter::TForm10>([](painter::TForm10& question) {
+            EXPECT_EQ(question.L->text(), "Save changes to IMAGE <Image1>?");
+            return 1;
+        });
+        answers.expect<QFileDialog>(saveAs(file));
+        window->N7Click();
+    }
+    EXPECT_EQ(picture(), drawn);  // saved through Save as, and no new image made
+    EXPECT_EQ(window->windowTitle(), " Pictor - first.bmp");
+    EXPECT_FALSE(window->imageModified());
+    EXPECT_EQ(rgb(painter::readImageFile(file)), rgb(drawn));
+}
+
+TEST_F(WindowTest, NewImageOnAModifiedTitledPictureWritesItsFileThenClears) {
+    scribble();
+    {
+        ModalAnswers answers;
+        answers.expect<QFileDialog>(saveAs(path("titled.png")));
+        window->N3Click();
+    }
+    const QImage saved = picture().copy();
+    stroke({200, 100}, {{230, 120}});  // a line more, not yet saved
+    ASSERT_TRUE(window->imageModified());
+    const QImage changed = picture().copy();
+    ASSERT_NE(changed, saved);
+    {
+        ModalAnswers answers;
+        answers.expect<painter::TForm10>([](painter::TForm10& question) {
+            EXPECT_EQ(question.L->text(), "Save changes to IMAGE <titled.png>?");
+            return 1;
+        });
+        window->N7Click();
+    }
+    EXPECT_EQ(rgb(painter::readImageFile(path("titled.png"))), rgb(changed));
+    EXPECT_TRUE(allWhite(picture()));
+    EXPECT_TRUE(window->untitled());
+}
+
+TEST_F(WindowTest, CanvasSizeClosedUnchangedKeepsThePictureAndTakesAnUndoSnapshot) {
+    scribble();
+    const QImage drawn = picture().copy();
+    window->BSOClick();
+    window->BSOClick();  // both undo levels used: Undo is offered no more
+    ASSERT_FALSE(window->BSO->isEnabled());
+    window->workbench().openImage(drawn);
+    {
+        ModalAnswers answers;
+        answers.expect<painter::TForm11>([](painter::TForm11& size) {
+            EXPECT_EQ(size.EdMask1->text(), "500");
+            EXPECT_EQ(size.EdMask2->text(), "270");
+            return 0;  // closed by its frame
+        });
+        window->N23Click();
+    }
+    EXPECT_EQ(picture(), drawn);
+    EXPECT_EQ(window->workbench().undoCounter(), 0);
+    EXPECT_TRUE(window->BSO->isEnabled());
+}
+
+TEST_F(WindowTest, CanvasSizeInMillimetresGivesPixels) {
+    ModalAnswers answers;
+    answers.expect<painter::TForm11>([](painter::TForm11& size) {
+        size.RGMillimeters->setChecked(true);
+        size.EdMask1->setText("100");
+        size.Button1Click();
+        EXPECT_EQ(size.EdMask1->text(), "379");
+        return 1;
+    });
+    window->N23Click();
+    EXPECT_EQ(picture().size(), QSize(379, 270));
+}
+
+TEST_F(WindowTest, OpenCancelledLeavesTheCanvas) {
+    scribble();
+    const QImage drawn = picture().copy();
+    ModalAnswers answers;
+    answers.expect<painter::TForm9>(2);
+    window->N8Click();
+    EXPECT_EQ(picture(), drawn);
+    EXPECT_TRUE(window->untitled());
+    EXPECT_TRUE(window->imageModified());
+}
+
+TEST_F(WindowTest, APictureThatCannotBeReadLeavesEverythingAsItWas) {
+    { std::ofstream(path("broken.bmp").toStdString()) << "BM this is no picture"; }
+    scribble();
+    const QImage drawn = picture().copy();
+    ModalAnswers answers;
+    answers.expect<painter::TForm9>([this](painter::TForm9& open) {
+        open.setFolder(dir.path());
+        EXPECT_TRUE(open.clickFile("broken.bmp"));  // reported by the message box below
+        EXPECT_FALSE(open.Button1->isEnabled());
+        return open.Button1->isEnabled() ? 1 : 2;
+    });
+    answers.expect<QMessageBox>(QMessageBox::Ok);
+    window->N8Click();
+    EXPECT_EQ(picture(), drawn);
+    EXPECT_TRUE(window->untitled());
+    EXPECT_TRUE(window->imageModified());
+}
+
+TEST_F(WindowTest, OpenTakesThePreviewedPictureAndItsName) {
+    QImage stripes(60, 40, QImage::Format_RGB32);
+    stripes.fill(Qt::white);
+    for (int y = 0; y < 40; y += 4) stripes.setPixel(10, y, qRgb(200, 0, 0));
+    ASSERT_TRUE(painter::writeImageFile(path("stripes.png"), stripes));
+    ModalAnswers answers;
+    answers.expect<painter::TForm9>([this](painter::TForm9& open) {
+        open.setFolder(dir.path());
+        EXPECT_TRUE(open.clickFile("stripes.png"));
+        return 1;
+    });
+    window->N8Click();
+    EXPECT_EQ(rgb(picture()), stripes);
+    EXPECT_EQ(window->windowTitle(), " Pictor - stripes.png");
+    EXPECT_EQ(window->CurrentImagePath, path("stripes.png"));
+    EXPECT_FALSE(window->imageModified());
+}
+
+TEST_F(WindowTest, SaveAsWritesThePictureWithoutTheSelectionFrameAndListsItAsRecent) {
+    const QString recent = path("data");
+    qputenv("XDG_DATA_HOME", recent.toUtf8());
+    scribble();
+    const QImage drawn = picture().copy();
+    window->SpeedButton1Click();
+    stroke({10, 10}, {{120, 80}});
+    ASSERT_TRUE(window->workbench().hasSelection());
+    ASSERT_NE(picture(), drawn);  // the frame is drawn into the canvas
+    {
+        ModalAnswers answers;
+        answers.expect<QFileDialog>(saveAs(path("framed")));  // no ending: the bitmap filter's
+        window->N3Click();
+    }
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(rgb(painter::readImageFile(path("framed.bmp"))), rgb(drawn));
+    EXPECT_EQ(window->windowTitle(), " Pictor - framed.bmp");
+    std::ifstream list((recent + "/recently-used.xbel").toStdString());
+    std::string xml((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    EXPECT_NE(xml.find("framed.bmp"), std::string::npos);
+}
+
+TEST_F(WindowTest, AFailedSaveIsReportedAndChangesNothing) {
+    scribble();
+    ModalAnswers answers;
+    answers.expect<QFileDialog>(saveAs(path("no such folder/picture.bmp")));
+    answers.expect<QMessageBox>(QMessageBox::Ok);
+    window->N3Click();
+    EXPECT_TRUE(window->untitled());
+    EXPECT_TRUE(window->imageModified());
+    EXPECT_FALSE(std::filesystem::exists(path("no such folder").toStdString()));
+}
+
+TEST_F(WindowTest, ClosingAsksAboutThePictureThenThePrograms) {
+    scribble();
+    window->LibraryModified = true;
+    {
+        ModalAnswers answers;
+        answers.expect<painter::TForm10>(2);
+        answers.expect<painter::TForm15>(1);
+        EXPECT_TRUE(window->FormClose());
+    }
+    const auto folder = this->folder() / "System Pictor";
+    EXPECT_TRUE(std::filesystem::exists(folder / "Lumo.lmo"));
+    for (int n = 1; n <= 34; ++n) EXPECT_TRUE(std::filesystem::exists(folder / ("F" + std::to_string(n) + ".bmp"))) << n;
+    EXPECT_EQ(rgb(painter::readImageFile(QString::fromStdString((folder / "F2.bmp").string()))), rgb(window->toolPicture(1)));
+
+    // The next start reads the folder it wrote.
+    window = std::make_unique<TForm1>(this->folder());
+    EXPECT_EQ(window->loadReport().source, library::LibrarySource::File);
+    EXPECT_EQ(window->programLibrary().tools.size(), 34u);
+    EXPECT_EQ(rgb(window->toolPicture(1)), rgb(painter::readImageFile(QString::fromStdString((folder / "F2.bmp").string()))));
+}
+
+TEST_F(WindowTest, ClosingWithoutChangesAsksNothing) { EXPECT_TRUE(window->FormClose()); }
+
+TEST_F(WindowTest, CopyThenPasteGivesTheSamePixelsThroughTheClipboard) {
+    window->BBClick(tool("Square"));
+    stroke({30, 30}, {{70, 70}});
+    window->SpeedButton1Click();
+    stroke({20, 20}, {{100, 90}});
+    const QImage selected = window->workbench().pictureWithoutFrame().copy(20, 20, 80, 70);
+    window->BSCClick();
+    EXPECT_EQ(rgb(QApplication::clipboard()->image()), rgb(selected));
+
+    window->BSV1Click();  // opaque: at the top-left corner, as a new selection
+    EXPECT_EQ(rgb(window->workbench().pictureWithoutFrame().copy(0, 0, 80, 70)), rgb(selected));
+    EXPECT_EQ(window->workbench().selection().rect(), QRect(0, 0, 80, 70));
+    EXPECT_TRUE(window->SpeedButton1->isChecked());
+    EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <Select>");
+}
+
+TEST_F(WindowTest, TheFrameStopsBlinkingDuringAPressAndRestartsAtTheRelease) {
+    window->SpeedButton1Click();
+    EXPECT_FALSE(window->Timer1->isActive());
+    stroke({10, 10}, {{60, 50}});
+    EXPECT_TRUE(window->Timer1->isActive());
+    const QImage before = picture().copy();
+    window->Timer1Timer();
+    EXPECT_NE(picture(), before);  // the frame drawn off
+    window->Timer1Timer();
+    EXPECT_EQ(picture(), before);  // and on again
+
+    window->ImMouseDown(Qt::LeftButton, QPoint(30, 30));  // inside: a drag begins
+    EXPECT_FALSE(window->Timer1->isActive());
+    window->ImMouseMove(Qt::LeftButton, QPoint(40, 35));
+    EXPECT_FALSE(window->Timer1->isActive());
+    window->ImMouseUp(Qt::LeftButton, QPoint(40, 35));
+    EXPECT_TRUE(window->Timer1->isActive());
+}
+
+TEST_F(WindowTest, AnEffectRunsOnTheCanvasAndStaysCurrent) {
+    scribble();
+    window->workbench().setImageModified(false);
+    const QImage drawn = window->workbench().pictureWithoutFrame();
+    effect("Negative")->trigger();
+    EXPECT_TRUE(window->imageModified());
+    EXPECT_EQ(picture().pixel(0, 0) & 0xFFFFFF, 0u);  // white turned black
+    EXPECT_EQ(picture().pixel(40, 30) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <item of menu: Negative>");
+    EXPECT_TRUE(window->BBpas->isChecked());
+    EXPECT_EQ(window->canvasCursor(), 0);
+    window->BSOClick();
+    EXPECT_EQ(picture(), drawn);
+}
+
+TEST_F(WindowTest, ACanvasEffectShowsItsProgressOnTheWindowsSurface) {
+    const auto& effects = window->programLibrary().effects;
+    int canvasEffect = -1;
+    for (int i = 0; i < static_cast<int>(effects.size()) && canvasEffect < 0; ++i)
+        if (effects[i].drawMode == 'n') canvasEffect = i;
+    ASSERT_GE(canvasEffect, 0);
+    window->surface->clear();
+    window->effectItem(canvasEffect)->trigger();
+    const QImage& surface = window->surface->image();
+    EXPECT_NE(surface.pixel(250, 70), qRgb(192, 192, 192)) << "the brush passed here";
+    EXPECT_FALSE(window->ScrollBox1->isHidden());
+}
+
+TEST_F(WindowTest, PrintDrawsThePictureOnAPage) {
+    scribble();
+    ModalAnswers answers;
+    answers.expect<QPrintDialog>([this](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(path("page.pdf"));
+        return int(QDialog::Accepted);
+    });
+    window->NPClick();
+    EXPECT_GT(std::filesystem::file_size(path("page.pdf").toStdString()), 1000u);
+}
+
+}  // namespace
+}  // namespace paintertest
