@@ -20,3 +20,6 @@ if [ -x "$build/bin/engine_bench" ] && command -v lua5.4 >/dev/null; then
   echo "zolt engine: ${zolt_ms} ms   lua 5.4 (best of 5): ${best} ms"
   awk -v z="$zolt_ms" -v l="$best" 'BEGIN { printf "lua time / zolt time: %.2f\n", l / z }'
 fi
+if [ -x "$build/bin/painter_bench" ] && command -v lua5.4 >/dev/null; then
+  "$(dirname "$0")/painter_compare.sh" "$build"
+fi

@@ -23,15 +23,10 @@ int effectCommand(ArgumentList& args) {
         if (args.nextIsOption()) return usageError("effect: unexpected argument '" + args.peek() + "'");
         words.push_back(args.take());
     }
-    const size_t nameWords = choice.nameWords();
-    if (words.size() != nameWords + 2)
-        return usageError(nameWords ? "effect: NAME IN OUT expected" : "effect: IN OUT expected");
-    const std::string name = nameWords ? words[0] : std::string();
-    const std::string& in = words[nameWords];
-    const std::string& out = words[nameWords + 1];
+    std::string name, in, out;
+    if (const int status = choice.takeWords(words, "effect", name, in, out)) return status;
     int box[4] = {};
     if (select && !parseBox(*select, box)) return usageError("--select takes X,Y,W,H, not '" + *select + "'");
-    if (const int status = checkOutputName(out)) return status;
 
     const auto gui = startOffscreenGui();
     QImage picture;

@@ -53,20 +53,15 @@ int toolCommand(ArgumentList& args) {
         if (args.nextIsOption()) return usageError("tool: unexpected argument '" + args.peek() + "'");
         words.push_back(args.take());
     }
-    const size_t nameWords = choice.nameWords();
-    if (words.size() != nameWords + 2)
-        return usageError(nameWords ? "tool: NAME IN OUT expected" : "tool: IN OUT expected");
-    const std::string name = nameWords ? words[0] : std::string();
-    const std::string& in = words[nameWords];
-    const std::string& out = words[nameWords + 1];
-    if (const int status = checkOutputName(out)) return status;
+    std::string name, in, out;
+    if (const int status = choice.takeWords(words, "tool", name, in, out)) return status;
 
     const auto gui = startOffscreenGui();
     QImage picture;
     if (const int status = readPicture(in, picture)) return status;
 
     zolt::Engine engine(zolt::VocabularyKind::Painter);
-    const bool select = nameWords && name == "Select";
+    const bool select = !choice.programFile && name == "Select";
     painter::Program tool;
     if (!select)
         if (const int status = loadProgram(choice, name, true, engine, tool)) return status;

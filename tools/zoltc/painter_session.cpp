@@ -85,6 +85,17 @@ int ProgramChoice::take(ArgumentList& args) {
     return 0;
 }
 
+int ProgramChoice::takeWords(const std::vector<std::string>& words, const std::string& command, std::string& name,
+                             std::string& in, std::string& out) const {
+    const size_t nameWords = programFile ? 0 : 1;
+    if (words.size() != nameWords + 2)
+        return usageError(command + (nameWords ? ": NAME IN OUT expected" : ": IN OUT expected"));
+    if (nameWords) name = words[0];
+    in = words[nameWords];
+    out = words[nameWords + 1];
+    return checkOutputName(out);
+}
+
 int loadProgram(const ProgramChoice& choice, const std::string& name, bool tool, zolt::Engine& engine,
                 painter::Program& program) {
     if (choice.library && choice.programFile) return usageError("give --library or --program, not both");

@@ -28,8 +28,10 @@ struct ProgramChoice {
 
     // Takes one of the options above if it is next: 1 taken, 0 not ours, -1 error (reported).
     int take(ArgumentList& args);
-    // How many positional words come before IN and OUT: the NAME, unless a program file is given.
-    int nameWords() const { return programFile ? 0 : 1; }
+    // The positional words: NAME (unless a program file is given), IN and OUT, whose name must end
+    // in .bmp or .png. Status 2, reported, when they do not fit.
+    int takeWords(const std::vector<std::string>& words, const std::string& command, std::string& name,
+                  std::string& in, std::string& out) const;
 };
 
 // Compiles the chosen program into the engine. `name` is the record's Name (effects) or Hint
