@@ -123,6 +123,19 @@ std::string effectPage(const library::ProgramLibrary& library, const library::Pr
     return html + pageEnd();
 }
 
+// One statement as a writer wrote it, without Pascal's program frame and the blanks around it.
+std::string statementOnly(std::string text) {
+    const auto trim = [](std::string& t) {
+        t.erase(0, t.find_first_not_of(" \r\n"));
+        t.erase(t.find_last_not_of(" \r\n") + 1);
+    };
+    trim(text);
+    if (text.rfind("Begin", 0) == 0 && text.size() >= 9 && text.compare(text.size() - 4, 4, "End.") == 0)
+        text = text.substr(5, text.size() - 9);
+    trim(text);
+    return text;
+}
+
 std::string fileOf(int topic) { return std::to_string(topic) + ".html"; }
 
 int topicOf(const std::string& fileName) {
@@ -185,16 +198,15 @@ HelpPage drawingWordsPage() {
     std::string html = pageStart("Drawing words in the five syntaxes", {"Drawing words", "Colours", "Syntax"});
     html += "<p>The words a tool or an effect draws with, as each syntax writes them. Colours are numbers: red + "
             "256 &times; green + 65536 &times; blue; the colour names stand for such numbers.</p>\n";
-    html += "<table border=\"1\" cellpadding=\"4\">\n<tr><th>Meaning</th>";
-    for (std::string_view syntax : zolt::syntax::kSyntaxNames) html += "<th>" + std::string(syntax) + "</th>";
-    html += "</tr>\n";
+    html += "<table border=\"1\" cellpadding=\"4\">\n";
     for (const Word& word : words) {
-        html += "<tr><td>" + escape(word.meaning) + "</td>";
+        html += "<tr><td>" + escape(word.meaning) + "</td><td>";
         for (int k = 0; k < zolt::syntax::kSyntaxCount; ++k) {
             const std::string surface = zolt::syntax::writeSurface(k, word.internal, zolt::VocabularyKind::Painter);
-            html += "<td><tt>" + escape1251(surface) + "</tt></td>";
+            html += std::string(k ? "<br>" : "") + "<i>" + std::string(zolt::syntax::kSyntaxNames[k]) + ":</i> <tt>" +
+                    escape1251(statementOnly(surface)) + "</tt>";
         }
-        html += "</tr>\n";
+        html += "</td></tr>\n";
     }
     html += "</table>\n";
     return {fileOf(kDrawingWordsTopic), html + pageEnd()};
