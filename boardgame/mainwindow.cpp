@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -15,6 +16,7 @@
 
 #include "changedialog.h"
 #include "deletewarning.h"
+#include "elidedname.h"
 #include "errorwindow.h"
 #include "helpwindow.h"
 #include "modal.h"
@@ -32,6 +34,11 @@ constexpr int kClientWidth = 523;
 constexpr int kClientHeight = 393;
 constexpr int kFieldPage = 0;
 constexpr int kProgramPage = 1;
+// The widest a program's name may be in the "Program" menu: the menu stays beside the window.
+constexpr int kMenuNameWidth = 300;
+// Help pages F1 opens: the rules of the game, and writing a computer player.
+constexpr int kGameHelpTopic = 10;
+constexpr int kProgramHelpTopic = 22;
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path workingFolder, QWidget* parent)
@@ -102,6 +109,14 @@ void TForm1::createFieldPage() {
             squares_[c * kBoardSize + r] = button;
         }
     }
+    // Left of the board, so the Stop button of a long turn is at hand where the user clicked.
+    BStopF = new QToolButton(STR1);
+    BStopF->setGeometry(0, 0, 79, 28);
+    BStopF->setIcon(stopPicture());
+    BStopF->setIconSize(QSize(75, 24));
+    BStopF->setToolTip("Stop the computer's turn");
+    BStopF->hide();
+    connect(BStopF, &QToolButton::clicked, this, &TForm1::BStopCClick);
 }
 
 void TForm1::createProgramPage() {
@@ -139,15 +154,23 @@ void TForm1::createProgramPage() {
 void TForm1::createMenus() {
     QMenu* game = menuBar()->addMenu("Game");
     N5 = game->addAction("New game", this, &TForm1::N5Click);
+    N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     game->addSeparator();
     N11 = game->addAction("Exit", this, &TForm1::N11Click);
+    N11->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     programMenu = menuBar()->addMenu("Program");
+    programMenu->setToolTipsVisible(true);  // the whole name of a shortened one
+    itemGroup_ = new QActionGroup(this);
     menuBar()->addMenu("Rules")->addAction("Rules of game", this, &TForm1::N6Click);
     menuBar()->addMenu("Competitions")->addAction("Invitation", this, &TForm1::N13Click);
     QMenu* help = menuBar()->addMenu("Help");
     help->addAction("Rules of game", this, &TForm1::N7Click);
     help->addAction("About programming", this, &TForm1::N8Click);
     help->addAction("About\u2026", this, &TForm1::N9Click);
+    auto* pageHelp = new QAction(this);
+    pageHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(pageHelp, &QAction::triggered, this, &TForm1::showHelpForPage);
+    addAction(pageHelp);
 }
 
 void TForm1::N6Click() { Form4->show(); }
@@ -157,11 +180,17 @@ void TForm1::N9Click() { mindloom::showModal(*Form12); }
 void TForm1::N11Click() { close(); }
 void TForm1::N13Click() { Form5->show(); }
 
+void TForm1::showHelpForPage() {
+    Help->openTopic(STR->currentWidget() == STR2 ? kProgramHelpTopic : kGameHelpTopic);
+}
+
 void TForm1::installEngineHooks() {
     engine_.hooks.processMessages = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     engine_.hooks.showRunStop = [this](bool shown) {
-        BStopC->setVisible(shown);
-        if (shown) BStopC->raise();
+        for (QToolButton* stop : {BStopC, BStopF}) {
+            stop->setVisible(shown);
+            if (shown) stop->raise();
+        }
     };
     engine_.hooks.showCompileStop = [this](bool shown) {
         BStopI->setVisible(shown);
@@ -181,7 +210,10 @@ void TForm1::loadLibrary() {
 
 void TForm1::addProgramItem(int recordIndex) {
     const library::ProgramRecord& record = library_.effects[recordIndex];
-    QAction* item = programMenu->addAction(mindloom::qStringFromCp1251(record.name));
+    QAction* item = programMenu->addAction(QString());
+    mindloom::showNameInMenuItem(*item, mindloom::qStringFromCp1251(record.name), kMenuNameWidth);
+    item->setCheckable(true);
+    itemGroup_->addAction(item);
     connect(item, &QAction::triggered, this, [this, item] { NNClick(item); });
     // Every record gets a visible item, even one the file marks as deleted: only a deletion made
     // in this session hides an item.
@@ -212,7 +244,9 @@ void TForm1::showLoadMessage() {
 }
 
 void TForm1::showRunError(int code) {
-    if (closeAfterTurn_) return;  // the run was stopped because the window is closing
+    // The run was stopped because the window is closing or a new game begins.
+    if (closeAfterTurn_ || newGameAfterTurn_) return;
+    showBusy(false);  // the turn is over; the error box waits for the user
     mindloom::ShowError(*Form8, code, {}, current_ ? current_->name : std::string());
     STR->setCurrentWidget(STR2);
 }

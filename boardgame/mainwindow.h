@@ -14,6 +14,7 @@
 #include "programlibrary.h"
 
 class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -58,9 +59,10 @@ public:
     editor::ProgramEdit* Ed;
     editor::SyntaxSelector* Sintex;
     QToolButton* BStopC;
+    QToolButton* BStopF;  // BStopC's twin on the page "Field", where the user waits for the turn
     QToolButton* BStopI;
     QTimer* TMV;
-    QMenu* programMenu;  // "Program": one item per computer-player program
+    QMenu* programMenu;  // "Program": one item per computer-player program, the current one checked
     QAction* N5;         // "New game"
     QAction* N11;        // "Exit"
 
@@ -79,7 +81,8 @@ public:
     // A click on a square button: the user's cross, then the computer's answer.
     void BBBClick(QToolButton* sender);
     void TMVTimer();
-    void N5Click();  // new game
+    // A new game; during the computer's turn the run is stopped and the game starts after it.
+    void N5Click();
     void BStopCClick();
     void BStopIClick();
 
@@ -90,6 +93,9 @@ public:
     void N9Click();   // Help: the about box
     void N11Click();  // Game: exit
     void N13Click();  // Competitions: the invitation
+    // F1: the help page of what is shown, the game on the page "Field", programming a player on
+    // the page "Program".
+    void showHelpForPage();
 
     // ---- programs ------------------------------------------------------------------------
     // A click on an item of the "Program" menu.
@@ -132,6 +138,9 @@ private:
     void selectRecord(int recordIndex);
     void showStoredText();
     void gameOver();
+    void startNewGame();
+    // The wait cursor over the whole program while the computer's turn runs.
+    void showBusy(bool busy);
     void showComputerMark(int column, int row);
     const QPixmap& markPicture(int code) const { return code == kCross ? crossPicture_ : noughtPicture_; }
     void showRunError(int code);
@@ -150,6 +159,7 @@ private:
     library::LoadReport loadReport_;
     library::ProgramRecord* current_ = nullptr;
     std::vector<QAction*> items_;  // the menu item of each record, by record index
+    QActionGroup* itemGroup_ = nullptr;
 
     std::array<QToolButton*, kBoardSize * kBoardSize> squares_{};
     QPixmap crossPicture_, noughtPicture_;
@@ -158,6 +168,8 @@ private:
     bool turnRunning_ = false;
     bool compiling_ = false;
     bool closeAfterTurn_ = false;
+    bool newGameAfterTurn_ = false;
+    bool busy_ = false;
     bool shownOnce_ = false;
     bool inChangeDialog_ = false;
     int lastPage_ = 0;

@@ -1,4 +1,5 @@
 // The move cycle: the user's cross, the computer's answer, the end of a game and a new game.
+#include <QApplication>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -25,10 +26,24 @@ void TForm1::BBBClick(QToolButton* sender) {
         return;
     }
     turnRunning_ = true;
+    showBusy(true);
     ComputerTurn(engine_, current_ ? current_->code : nullptr);
+    showBusy(false);
     turnRunning_ = false;
-    if (board_.FindFive(kNought)) gameOver();
+    if (newGameAfterTurn_) {
+        newGameAfterTurn_ = false;
+        startNewGame();
+    } else if (board_.FindFive(kNought)) {
+        gameOver();
+    }
     if (closeAfterTurn_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TForm1::showBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
 }
 
 void TForm1::showComputerMark(int column, int row) {
@@ -56,7 +71,16 @@ void TForm1::TMVTimer() {
 }
 
 void TForm1::N5Click() {
-    if (engineBusy()) return;
+    if (turnRunning_) {
+        newGameAfterTurn_ = true;
+        engine_.RequestStop();
+        return;
+    }
+    if (compiling_) return;
+    startNewGame();
+}
+
+void TForm1::startNewGame() {
     if (STR->currentWidget() == STR2) STR->setCurrentWidget(STR1);
     board_.ResetBoard();
     TMV->stop();

@@ -10,6 +10,7 @@
 
 #include "changedialog.h"
 #include "deletewarning.h"
+#include "elidedname.h"
 #include "intake.h"
 #include "mainwindow.h"
 #include "modal.h"
@@ -40,7 +41,8 @@ void TForm1::selectRecord(int recordIndex) {
     STR1->setEnabled(false);
     Ed->setEnabled(false);
     current_ = &library_.effects[recordIndex];
-    TexZ->setText("Computer program <" + mindloom::qStringFromCp1251(current_->name) + ">:");
+    mindloom::showNameInLine(*TexZ, "Computer program <", mindloom::qStringFromCp1251(current_->name), ">:");
+    items_[recordIndex]->setChecked(true);
     Ed->setReadOnly(false);
     QPalette palette = Ed->palette();
     palette.setColor(QPalette::Base, Qt::white);

@@ -9,6 +9,7 @@
 
 #include <cp1251.h>
 
+#include "elidedname.h"
 #include "helpwindow.h"
 #include "modal.h"
 
@@ -56,7 +57,12 @@ TForm8::TForm8(bool withProgramLine, QWidget* parent) : QDialog(parent) {
 }
 
 void TForm8::present(int code, const zolt::ErrorDetails& details, const std::string& programName) {
-    if (Tex) Tex->setText(fromCp1251(zolt::programLine(programName)));
+    if (Tex) {
+        // The program line frames the name; a long name is shortened so that the frame stays.
+        const QString frame = fromCp1251(zolt::programLine("\x01"));
+        const qsizetype at = frame.indexOf(QChar(1));
+        showNameInLine(*Tex, frame.left(at), fromCp1251(programName), frame.mid(at + 1));
+    }
     const zolt::ErrorText text = zolt::describeError(code, details);
     // A code outside the table keeps the plain lines and the previous help topic.
     if (text.helpTopic != 0) ErrorHelpContext = text.helpTopic;

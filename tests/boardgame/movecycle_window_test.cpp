@@ -1,5 +1,11 @@
 // The main window's board: start-up, the move cycle, the end of a game, a new game and the stops.
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <map>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -218,6 +224,114 @@ TEST_F(WindowTest, StopButtonEndsALongTurn) {
     EXPECT_EQ(noughts(*window), 0);
     EXPECT_EQ(window->turnState(), 1);
     EXPECT_EQ(window->STR->currentWidget(), window->STR2);
+}
+
+namespace {
+bool waitCursorShown() {
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+}  // namespace
+
+TEST_F(WindowTest, LongTurnShowsTheWaitCursorAndAStopButtonOnTheField) {
+    useProgram(kEndless);
+    auto process = window->engine().hooks.processMessages;
+    int calls = 0;
+    bool busy = false, stopOnField = false;
+    window->engine().hooks.processMessages = [&] {
+        if (++calls == 2) {
+            busy = waitCursorShown();
+            stopOnField = window->STR->currentWidget() == window->STR1 && window->BStopF->isVisibleTo(window->STR1);
+            click(15, 15);  // ignored while the turn runs
+            window->BStopF->click();
+        }
+        process();
+    };
+    ModalAnswers answers;
+    answers.expect<mindloom::TForm8>([](mindloom::TForm8& box) {
+        EXPECT_FALSE(waitCursorShown()) << "the error box is answered with the usual cursor";
+        EXPECT_EQ(box.ErrorHelpContext, 2000);
+        return 1;
+    });
+    click(3, 3);
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(stopOnField);
+    EXPECT_EQ(window->board().at(15, 15), boardgame::kEmpty);
+    EXPECT_FALSE(window->squareButton(15, 15)->isChecked());
+    EXPECT_TRUE(window->BStopF->isHidden());
+    EXPECT_FALSE(waitCursorShown());
+    EXPECT_EQ(noughts(*window), 0);
+    EXPECT_EQ(window->turnState(), 1);
+}
+
+TEST_F(WindowTest, NewGameDuringATurnStopsTheRunAndStartsTheGame) {
+    ModalAnswers none;  // the run stopped for the new game is no error to report
+    useProgram(kEndless);
+    auto process = window->engine().hooks.processMessages;
+    int calls = 0;
+    window->engine().hooks.processMessages = [&] {
+        if (++calls == 2) window->N5->trigger();
+        process();
+    };
+    window->STR->setCurrentWidget(window->STR2);
+    window->STR->setCurrentWidget(window->STR1);
+    click(3, 3);
+    EXPECT_GE(calls, 2);
+    EXPECT_FALSE(window->turnRunning());
+    EXPECT_EQ(window->board().count(boardgame::kCross), 0);
+    EXPECT_FALSE(window->squareButton(3, 3)->isChecked());
+    EXPECT_TRUE(window->squareButton(3, 3)->icon().isNull());
+    EXPECT_EQ(window->turnState(), 1);
+    EXPECT_TRUE(window->BStopF->isHidden());
+    EXPECT_TRUE(window->BStopC->isHidden());
+    EXPECT_FALSE(waitCursorShown());
+    // The new game is played at once, with the same program.
+    window->engine().hooks.processMessages = process;
+    useProgram("n=n+1;");
+    click(4, 4);
+    EXPECT_EQ(window->board().at(4, 4), boardgame::kCross);
+}
+
+TEST_F(WindowTest, KeysForNewGameHelpOnThePageAndExit) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    useProgram("n=n+1;");
+    click(3, 3);
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window->board().count(boardgame::kCross), 0);
+
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(window->Help->shownTopic(), 10) << "the rules of the game, shown with the board";
+    window->Help->close();
+    window->STR->setCurrentWidget(window->STR2);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(window->Help->shownTopic(), 22) << "writing a computer player, shown with the program";
+    window->Help->close();
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST(QuintoHelp, IndexNamesEveryPageApart) {
+    QFile index(":/help/quinto/index.html");
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(index.readAll());
+    std::map<QString, QString> pageOf;
+    const QRegularExpression entry(R"re(<li><a href="([^"]+)">([^<]+)</a></li>)re");
+    int entries = 0;
+    for (const QRegularExpressionMatch& m : entry.globalMatch(html)) {
+        ++entries;
+        const auto [known, added] = pageOf.emplace(m.captured(2), m.captured(1));
+        EXPECT_TRUE(added || known->second == m.captured(1))
+            << m.captured(2).toStdString() << " leads to " << known->second.toStdString() << " and "
+            << m.captured(1).toStdString();
+    }
+    EXPECT_GT(entries, 100);
 }
 
 TEST_F(WindowTest, FullBoardWithoutFiveTakesNoMoreMoves) {

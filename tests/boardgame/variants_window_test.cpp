@@ -324,6 +324,31 @@ TEST_F(VariantsTest, EveryRecordReadGetsAVisibleItemAndKeepsItsFlags) {
     EXPECT_NE(libraryFileText().find("@Retired,105,2\r\n[["), std::string::npos);
 }
 
+TEST_F(VariantsTest, LongNamesAreShortenedWithTheWholeNameInATooltipAndTheCurrentOneIsChecked) {
+    const std::string longName = "Attack first " + std::string(70, 'W') + " then defend";
+    writeFile(libraryFile(), recordText("@Standard,015,2") + recordText("@" + longName + ",015,2") +
+                                 recordText("@Smith & Co,015,2"));
+    startWindow();
+    EXPECT_TRUE(window->programItem(0)->isChecked());
+    window->NNClick(window->programItem(1));
+    QAction* item = window->programItem(1);
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_FALSE(window->programItem(0)->isChecked()) << "one program is checked at a time";
+    // The menu keeps to the window's width; both ends of the name stay readable.
+    EXPECT_LE(window->programMenu->sizeHint().width(), window->width());
+    EXPECT_TRUE(item->text().startsWith("Attack first")) << item->text().toStdString();
+    EXPECT_TRUE(item->text().endsWith("then defend")) << item->text().toStdString();
+    EXPECT_EQ(item->toolTip().toStdString(), longName);
+    EXPECT_EQ(window->programItem(0)->text(), "Standard");
+    // The line above the editor fits too.
+    EXPECT_LE(window->TexZ->fontMetrics().horizontalAdvance(window->TexZ->text()), window->TexZ->width());
+    EXPECT_TRUE(window->TexZ->text().endsWith("then defend>:"));
+    EXPECT_EQ(window->TexZ->toolTip().toStdString(), longName);
+    // '&' is part of the name, not a mark for a keyboard shortcut.
+    EXPECT_EQ(menuText(2), "Smith && Co");
+    EXPECT_EQ(window->programItem(2)->iconText(), "Smith & Co");
+}
+
 TEST_F(VariantsTest, LibraryWithoutProgramsFallsBackToStandardAndSaysSo) {
     writeFile(libraryFile(), "no programs left\r\n");
     startWindow();

@@ -98,6 +98,22 @@ TEST(ErrorWindow, BoardGameLineNamesTheProgramAndReadingStopHidesBStopI) {
     EXPECT_TRUE(stopHidden);
 }
 
+TEST(ErrorWindow, LongProgramNameIsShortenedToTheLineWithTheWholeNameInItsTooltip) {
+    TForm8 window(true);
+    mindloom::ScopedModalScript script([](QDialog&) { return 1; });
+    const std::string name = "Attack first " + std::string(120, 'W') + " then defend";
+    mindloom::ShowError(window, 201, {}, name);
+    const QString line = window.Tex->text();
+    EXPECT_LE(window.Tex->fontMetrics().horizontalAdvance(line), window.Tex->width());
+    EXPECT_TRUE(line.startsWith("Error in the programAttack first")) << line.toStdString();
+    EXPECT_TRUE(line.endsWith("then defend>")) << line.toStdString();
+    EXPECT_EQ(window.Tex->toolTip().toStdString(), name);
+    // A name that fits is shown whole, and the tooltip of the long one does not stay.
+    mindloom::ShowError(window, 201, {}, "Standard");
+    EXPECT_EQ(window.Tex->text(), "Error in the programStandard>");
+    EXPECT_TRUE(window.Tex->toolTip().isEmpty());
+}
+
 TEST(ErrorWindow, HelpOpensTheTopicOfTheMessageOnScreen) {
     mindloom::HelpWindow help(QStringLiteral("quinto"), QStringLiteral("Quinto"));
     TForm8 window(true);
