@@ -31,7 +31,11 @@ TForm12::TForm12(QWidget* parent) : QDialog(parent) {
                                       "what you tried before; CLEAR makes them forget."),
                        this);
     Rules->setWordWrap(true);
-    Rules->setGeometry(16, 92, 329, 64);
+    Rules->setGeometry(16, 92, 329, 52);
+    HelpLink = new QLabel(QStringLiteral("<a href=\"lock\">How to read a lock</a> (F1)"), this);
+    HelpLink->setTextFormat(Qt::RichText);
+    HelpLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    HelpLink->setGeometry(16, 144, 329, 20);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setGeometry(140, 168, 81, 29);

@@ -18,6 +18,7 @@ public:
     QLabel* ProductName = nullptr;
     QLabel* Series = nullptr;
     QLabel* Rules = nullptr;
+    QLabel* HelpLink = nullptr;  // "How to read a lock": the main window opens the help page
     QPushButton* OKButton = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include "aboutbox.h"
 #include "caption_pictures.h"
 #include "congratulation.h"
+#include "helpwindow.h"
 #include "modal.h"
 #include "password.h"
 #include "qcp1251.h"
@@ -87,6 +89,12 @@ TForm1::TForm1(std::optional<int> clockDraws, QWidget* parent)
     buildKeypad();
     Form2 = new TForm2(this);
     Form12 = new TForm12(this);
+    Help = new mindloom::HelpWindow(QStringLiteral("zolt"), QStringLiteral("Zolt Game Vaultik"), this);
+    connect(Form12->HelpLink, &QLabel::linkActivated, this, &TForm1::ShowLockHelp);
+    auto* lockHelp = new QAction(this);
+    lockHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(lockHelp, &QAction::triggered, this, &TForm1::ShowLockHelp);
+    addAction(lockHelp);
 
     TimerClose.setInterval(100);
     TimerClose.setSingleShot(false);
@@ -162,12 +170,11 @@ void TForm1::buildWindowImitation() {
     Ed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Ed->setLineWrapMode(QTextEdit::NoWrap);
     Ed->setAcceptRichText(false);
+    // Read-only but enabled: a disabled box neither scrolls nor answers the wheel, and the end
+    // of a long line (often the number the lock compares with) would stay out of sight. It
+    // takes no focus, so typed digits keep going to the password field.
     Ed->setReadOnly(true);
-    Ed->setEnabled(false);
-    QPalette readable = Ed->palette();  // disabled, but the lock must stay readable
-    readable.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    readable.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    Ed->setPalette(readable);
+    Ed->setFocusPolicy(Qt::NoFocus);
     QFont lockFont(QStringLiteral("Courier New"));
     lockFont.setStyleHint(QFont::Monospace);
     lockFont.setPixelSize(13);
@@ -248,6 +255,8 @@ void TForm1::ButtIntClick() {
 void TForm1::Button1Click() {
     if (game_) game_->ClearAttempt();
 }
+
+void TForm1::ShowLockHelp() { Help->openTopic(kLockHelpTopic); }
 
 void TForm1::ButtHelpClick() {
     setCaptionActive(false);

@@ -22,6 +22,10 @@ class QPushButton;
 class QTextEdit;
 class QToolButton;
 
+namespace mindloom {
+class HelpWindow;
+}
+
 namespace lockgame {
 
 class TForm2;
@@ -57,6 +61,7 @@ public:
 
     TForm2* Form2 = nullptr;
     TForm12* Form12 = nullptr;
+    mindloom::HelpWindow* Help = nullptr;
 
     // Handlers.
     void ButtDigitClick(int digit);
@@ -67,6 +72,9 @@ public:
     void SpeedButton1MouseUp();
     void SpeedButton3Click();
     void TimerCloseTimer();
+    // F1 and the link in the about box: the help page on how to read a lock.
+    void ShowLockHelp();
+    static constexpr int kLockHelpTopic = 1;
 
     // State a test reads.
     LockGame* game() { return game_.get(); }

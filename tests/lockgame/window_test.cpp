@@ -4,6 +4,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QWheelEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +22,8 @@
 #include "aboutbox.h"
 #include "application.h"
 #include "congratulation.h"
+#include "helpwindow.h"
+#include "lock_templates.h"
 #include "lock_test_support.h"
 #include "lock_translator.h"
 #include "mainwindow.h"
@@ -87,7 +95,6 @@ TEST_F(LockWindow, ShowsTheImitationWindowTheFirstLockAndAnEmptyCounter) {
     EXPECT_EQ(window.Butt[0]->geometry(), QRect(424, 320, 41, 41));
     EXPECT_FALSE(window.SpeedButton2->isEnabled());
     EXPECT_TRUE(window.Ed->isReadOnly());
-    EXPECT_FALSE(window.Ed->isEnabled());
     EXPECT_EQ(window.EdParol->maxLength(), 15);
     EXPECT_EQ(window.LabN->text(), "0");
     EXPECT_EQ(window.game()->currentStage(), 1);
@@ -196,6 +203,98 @@ TEST_F(LockWindow, HelpShowsTheAboutBoxWithTheCaptionInactiveAndEnterDisabled) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(window.ButtInt->isEnabled());
     EXPECT_EQ(window.ZaOkno->palette().color(QPalette::Window), QColor(0, 0, 128));
+}
+
+namespace {
+// Template n as the widest text a stage can show: every range literal [lo,hi] at its widest
+// value, hi - 1.
+QString widestResolved(int n) {
+    QString text = QString::fromLatin1(lockgame::lockTemplate(n)).replace("\r\n", "\n");
+    const QRegularExpression range(R"(\[(-?\d+),(-?\d+)\])");
+    for (QRegularExpressionMatch m = range.match(text); m.hasMatch(); m = range.match(text))
+        text.replace(m.capturedStart(), m.capturedLength(), QString::number(m.captured(2).toLongLong() - 1));
+    return text;
+}
+}  // namespace
+
+TEST_F(LockWindow, EveryTemplatesWidestTextCanBeScrolledIntoViewWhileTheDigitsGoToThePassword) {
+    window.show();
+    bool someLineTooWide = false;
+    for (int n = 0; n < lockgame::kTemplateCount; ++n) {
+        window.Ed->setPlainText(widestResolved(n));
+        QApplication::processEvents();
+        const QSizeF document = window.Ed->document()->size();
+        const QWidget* viewport = window.Ed->viewport();
+        QScrollBar* across = window.Ed->horizontalScrollBar();
+        QScrollBar* down = window.Ed->verticalScrollBar();
+        EXPECT_GE(across->maximum() + viewport->width(), document.width()) << "template " << n;
+        EXPECT_GE(down->maximum() + viewport->height(), document.height()) << "template " << n;
+        if (document.width() <= viewport->width()) continue;
+        someLineTooWide = true;
+        // The wheel brings the end of a long line into view.
+        across->setValue(0);
+        QWheelEvent wheel(QPointF(20, 20), window.Ed->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(-120, 0),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.Ed->viewport(), &wheel);
+        EXPECT_GT(across->value(), 0) << "template " << n;
+    }
+    EXPECT_TRUE(someLineTooWide) << "no template is wider than the box: the wheel was not tried";
+    // Clicking into the lock leaves the caret in the password field.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.EdParol->setFocus();
+    QTest::mouseClick(window.Ed->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    window.Butt[4]->click();
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    EXPECT_EQ(window.EdParol->text(), "42");
+}
+
+TEST_F(LockWindow, F1AndTheAboutBoxLinkOpenTheLockHelp) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_TRUE(window.Help->isVisible());
+    EXPECT_EQ(window.Help->shownTopic(), TForm1::kLockHelpTopic);
+    const QString page = window.Help->browser()->toPlainText();
+    for (const char* word : {"Ask (Password);", "Open (Lock);", "Go to", "If", "Then", "two attempts", "CLEAR"})
+        EXPECT_TRUE(page.contains(word)) << word;
+    window.Help->close();
+
+    {
+        mindloom::ScopedModalScript script([](QDialog& dialog) {
+            auto& about = dynamic_cast<lockgame::TForm12&>(dialog);
+            EXPECT_TRUE(about.HelpLink->text().contains("How to read a lock"));
+            emit about.HelpLink->linkActivated("lock");
+            return 1;
+        });
+        window.ButtHelp->click();
+    }
+    EXPECT_TRUE(window.Help->isVisible());
+    EXPECT_EQ(window.Help->shownTopic(), TForm1::kLockHelpTopic);
+}
+
+TEST_F(LockWindow, TheHelpsWorkedExampleOpensAsItSays) {
+    QFile file(":/help/zolt/1.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const QRegularExpression example("<pre>(.*)</pre>", QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = example.match(html);
+    ASSERT_TRUE(m.hasMatch());
+    QString lock = m.captured(1);
+    lock.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&").replace("\n", "\r\n");
+    playOwnLock(lock.toLatin1().constData());
+    for (const char* first : {"1", "915"}) {
+        type(first);
+        window.ButtInt->click();
+        EXPECT_EQ(window.LabN->text(), "0") << "no first number opens the lock";
+    }
+    window.Button1->click();  // forget the attempts so far
+    type("915");
+    window.ButtInt->click();
+    type("8");
+    window.ButtInt->click();
+    EXPECT_EQ(window.LabN->text(), "1") << "915, then any number";
 }
 
 TEST_F(LockWindow, ImitationCloseButtonStopsTheTunnelOnPressAndClosesOnRelease) {
