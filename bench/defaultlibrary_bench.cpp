@@ -1,5 +1,6 @@
 // Every default effect once over a full-HD picture on the workbench: the time each takes to
-// finish; and what a first start pays to read the default library back, compiling every program.
+// finish; and what a first start pays to build the default library text through the writers and
+// to read it back, compiling every program.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -51,6 +52,11 @@ void BM_ReadDefaultLibraryCompiled(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadDefaultLibraryCompiled)->Unit(benchmark::kMillisecond);
+
+void BM_BuildDefaultLibraryText(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(painter::buildDefaultLibraryText());
+}
+BENCHMARK(BM_BuildDefaultLibraryText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,13 +42,15 @@ library::ProgramRecord storedRecord(library::ProgramLibrary& lib, const DefaultP
 
 }  // namespace
 
+std::string buildDefaultLibraryText() {
+    library::ProgramLibrary lib;
+    for (const DefaultProgram& tool : defaultTools()) lib.tools.push_back(storedRecord(lib, tool));
+    for (const DefaultProgram& effect : defaultEffects()) lib.effects.push_back(storedRecord(lib, effect));
+    return library::buildLibraryText(lib, library::kPainterFormat);
+}
+
 const std::string& defaultLibraryText() {
-    static const std::string text = [] {
-        library::ProgramLibrary lib;
-        for (const DefaultProgram& tool : defaultTools()) lib.tools.push_back(storedRecord(lib, tool));
-        for (const DefaultProgram& effect : defaultEffects()) lib.effects.push_back(storedRecord(lib, effect));
-        return library::buildLibraryText(lib, library::kPainterFormat);
-    }();
+    static const std::string text = buildDefaultLibraryText();
     return text;
 }
 

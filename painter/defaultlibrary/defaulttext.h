@@ -10,4 +10,7 @@ namespace painter {
 // effects, every record standard and alive, each with its six texts.
 const std::string& defaultLibraryText();
 
+// The same text built afresh (what the first call above pays once).
+std::string buildDefaultLibraryText();
+
 }  // namespace painter
