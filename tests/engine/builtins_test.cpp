@@ -99,12 +99,15 @@ TEST(BoardBuiltins, SquareReadsMarksAndZeroOutside) {
     board.cells[0][4] = 0;
     board.cells[19][19] = 2;
     engine.board = &board;
-    compileAndRun(engine, "p=square(1,5);c=square(20,20);e=square(2,2);o=square(0,5);f=square(21,1);");
+    compileAndRun(engine, "p=square(1,5);c=square(20,20);e=square(2,2);o=square(0,5);f=square(21,1);"
+                          "lo=square(0-10^20,1);hi=square(1,10^20);");
     EXPECT_EQ(engine.cell("p"), -1);
     EXPECT_EQ(engine.cell("c"), 1);
     EXPECT_EQ(engine.cell("e"), 0);
     EXPECT_EQ(engine.cell("o"), 0);
     EXPECT_EQ(engine.cell("f"), 0);
+    EXPECT_EQ(engine.cell("lo"), 0);  // saturated coordinates are off the board, with no overflow
+    EXPECT_EQ(engine.cell("hi"), 0);
 }
 
 TEST(BoardBuiltins, MoveEndsTheRunWithItsCode) {
@@ -114,7 +117,8 @@ TEST(BoardBuiltins, MoveEndsTheRunWithItsCode) {
         bool placed;
     };
     for (const Case& c : {Case{"move(3,4);after=1;", 222, true}, Case{"move(21,1);after=1;", 201, false},
-                          Case{"move(1,1);after=1;", 202, false}}) {
+                          Case{"move(1,1);after=1;", 202, false}, Case{"move(1,0-10^20);after=1;", 201, false},
+                          Case{"move(0-10^20,10^20);after=1;", 201, false}}) {
         Engine engine(VocabularyKind::Board);
         Board board;
         board.cells[0][0] = 0;
