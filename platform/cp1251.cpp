@@ -30,7 +30,9 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 sequence at text[i]; advances i. Malformed input yields U+FFFD.
+// Decodes one UTF-8 sequence at text[i]; advances i. Malformed input yields U+FFFD: a stray
+// continuation byte, a cut sequence, a surrogate, a code point past U+10FFFF, and an overlong
+// form (C0 AF is not a second way to write '/').
 char32_t decodeUtf8(std::string_view text, size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80) return lead;
@@ -44,6 +46,8 @@ char32_t decodeUtf8(std::string_view text, size_t& i) {
         cp = (cp << 6) | (next & 0x3F);
         ++i;
     }
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kShortest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
     return cp;
 }
 
@@ -77,11 +81,13 @@ Utf8Conversion utf8ToCp1251(std::string_view text) {
     Utf8Conversion result;
     result.text.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
         const char32_t cp = decodeUtf8(text, i);
         const auto byte = cp == 0xFFFD ? std::nullopt : unicodeToCp1251(cp);
         if (!byte) {
             result.ok = false;
             result.offending = cp;
+            result.offset = start;
             return result;
         }
         result.text += static_cast<char>(*byte);

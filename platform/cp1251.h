@@ -18,6 +18,7 @@ struct Utf8Conversion {
     std::string text;        // Windows-1251 bytes when ok
     bool ok = true;
     char32_t offending = 0;  // the first character with no Windows-1251 byte (0xFFFD: malformed UTF-8)
+    size_t offset = 0;       // where that character starts in the UTF-8 text
 };
 Utf8Conversion utf8ToCp1251(std::string_view text);
 

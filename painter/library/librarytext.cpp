@@ -3,6 +3,9 @@
 
 #include <engine.h>
 
+#include <utility>
+#include <vector>
+
 namespace library {
 namespace {
 
@@ -27,10 +30,23 @@ public:
     Reader(ProgramLibrary& library, const LibraryFormat& format, zolt::Engine* engine)
         : library_(library), format_(format), engine_(engine), record_(&orphan_) {}
 
-    void read() {
+    ReadReport read() {
         const std::string& text = library_.text;
         for (std::size_t i = 0; i < text.size(); ++i) step(text[i], i);
         finish(text.size());
+        endRecord();
+        ReadReport report;
+        for (auto* list : {&library_.tools, &library_.effects}) {
+            // Back to front, so the indexes still to erase stay valid.
+            for (auto it = incomplete_.rbegin(); it != incomplete_.rend(); ++it) {
+                if (it->first != list) continue;
+                list->erase(list->begin() + static_cast<std::ptrdiff_t>(it->second));
+                ++report.recordsLeftOut;
+            }
+            for (const ProgramRecord& record : *list)
+                if (hasControlByte(record.name) || hasControlByte(record.hint)) ++report.controlCharacterFields;
+        }
+        return report;
     }
 
 private:
@@ -97,9 +113,24 @@ private:
     }
 
     void startRecord(std::deque<ProgramRecord>& list) {
+        endRecord();
         list.emplace_back();
         record_ = &list.back();
+        list_ = &list;
         state_ = kName;
+    }
+
+    // A record is whole once its sixth text is closed; the next header or the end of the text
+    // finds out whether it got that far.
+    void endRecord() {
+        if (list_ && state_ != kAfterTexts) incomplete_.emplace_back(list_, list_->size() - 1);
+        list_ = nullptr;
+    }
+
+    static bool hasControlByte(std::string_view field) {
+        for (char c : field)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+        return false;
     }
 
     // The text of the current state ends just before `end`.
@@ -136,6 +167,8 @@ private:
     zolt::Engine* engine_;
     ProgramRecord orphan_;
     ProgramRecord* record_;
+    std::deque<ProgramRecord>* list_ = nullptr;  // the list of record_, while it is being read
+    std::vector<std::pair<std::deque<ProgramRecord>*, std::size_t>> incomplete_;
     int state_ = kBetween;
     std::size_t textStart_ = 0;
     bool compiling_ = false;
@@ -178,11 +211,11 @@ bool checkField(std::string_view field, std::string_view what, bool mayBeEmpty, 
 
 }  // namespace
 
-void readLibraryText(ProgramLibrary& library, std::string text, const LibraryFormat& format,
-                     zolt::Engine* engine) {
+ReadReport readLibraryText(ProgramLibrary& library, std::string text, const LibraryFormat& format,
+                           zolt::Engine* engine) {
     library.clear();
     library.text = std::move(text);
-    Reader(library, format, engine).read();
+    return Reader(library, format, engine).read();
 }
 
 std::string recordHeader(const ProgramRecord& record, bool tool) {

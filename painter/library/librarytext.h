@@ -13,12 +13,21 @@ class Engine;
 
 namespace library {
 
+// What reading a library text found wrong with it. Reading never fails; a damaged file is
+// still read as far as it goes, and the user is told.
+struct ReadReport {
+    std::size_t recordsLeftOut = 0;          // header or six texts cut short: not offered
+    std::size_t controlCharacterFields = 0;  // records kept whose name or hint holds a control byte
+    bool damaged() const { return recordsLeftOut > 0 || controlCharacterFields > 0; }
+};
+
 // Replaces the library's records and LibraryText with those read from `text` (Windows-1251).
 // With an engine, every record's internal text is compiled while it is read and the program's
 // EntryInstruction becomes the record's Code; compile errors are not reported. Any input is read
-// without failing: a record cut short keeps the texts read so far, and the others stay empty.
-void readLibraryText(ProgramLibrary& library, std::string text, const LibraryFormat& format,
-                     zolt::Engine* engine);
+// without failing. A record is offered only when its header and all six texts were read: one
+// cut short (by the end of the file or by the next header) is left out and counted.
+ReadReport readLibraryText(ProgramLibrary& library, std::string text, const LibraryFormat& format,
+                           zolt::Engine* engine);
 
 // The text written on save: every record that is kept, tools first, each texts taken by its spans.
 std::string buildLibraryText(const ProgramLibrary& library, const LibraryFormat& format);

@@ -79,6 +79,7 @@ public:
                     break;
                 case '}':
                     if (groups_.size() > 1) groups_.pop_back();  // an extra '}' is ignored
+                    pendingFallback_ = 0;  // a \uN's fallback never reaches past its group
                     break;
                 case '\\':
                     controlWord();

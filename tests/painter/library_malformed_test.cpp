@@ -4,6 +4,7 @@
 #include <engine.h>
 
 #include <random>
+#include <vector>
 
 #include "library_samples.h"
 #include "librarytext.h"
@@ -41,14 +42,30 @@ TEST(MalformedLibrary, EveryTruncationOfAFileLoads) {
     }
 }
 
-TEST(MalformedLibrary, ARecordCutShortKeepsTheTextsReadSoFar) {
-    ProgramLibrary lib;
-    readLibraryText(lib, "@Cut,011,1\r\n[[k=1;\r\n]one]tw", kBoardFormat, nullptr);
-    ASSERT_EQ(lib.effects.size(), 1u);
-    EXPECT_EQ(lib.internalText(lib.effects[0]), "k=1;\r\n");
-    EXPECT_EQ(lib.surfaceText(lib.effects[0], 0), "one");
-    EXPECT_EQ(lib.surfaceText(lib.effects[0], 1), "tw");
-    EXPECT_EQ(lib.surfaceText(lib.effects[0], 2), "");
+TEST(MalformedLibrary, RecordsCutShortAreLeftOutAndCounted) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> offered;
+        std::size_t leftOut;
+        std::size_t controlFields;
+    };
+    const Case cases[] = {
+        {"@Cut,011,1\r\n[[k=1;\r\n]one]tw", {}, 1, 0},                                  // the file ends in a text
+        {"@A,011,1\r\n[[k=1;]1]2]3]4]5]\r\n@Cut,01", {"A"}, 1, 0},                        // ... in a header
+        {"@Cut,011,1\r\n[[k=1;]1]2]@B,011,1\r\n[[k=2;]1]2]3]4]5]", {"B"}, 1, 0},          // the next header cuts it
+        {"@A\x1b[2J,011,1\r\n[[k=1;]1]2]3]4]5]\r\n@B,01\x07,1\r\n[[k=2;]1]2]3]4]5]", {"A\x1b[2J", "B"}, 0, 2},
+        {"@A,011,1\r\n[[k=1;]1]2]3]4]5]\r\n", {"A"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ProgramLibrary lib;
+        const ReadReport report = readLibraryText(lib, c.text, kBoardFormat, nullptr);
+        std::vector<std::string> names;
+        for (const ProgramRecord& r : lib.effects) names.push_back(r.name);
+        EXPECT_EQ(names, c.offered) << c.text;
+        EXPECT_EQ(report.recordsLeftOut, c.leftOut) << c.text;
+        EXPECT_EQ(report.controlCharacterFields, c.controlFields) << c.text;
+        EXPECT_EQ(report.damaged(), c.leftOut + c.controlFields > 0) << c.text;
+    }
 }
 
 TEST(MalformedLibrary, BinaryBytesLoad) {
@@ -73,10 +90,10 @@ TEST(MalformedLibrary, RecordsWithoutTheirBracketsAreReadOn) {
         std::size_t records;
     };
     const Case cases[] = {
-        {"@A,011,1\r\nk=1;]x]x]x]x]x]\r\n@B,011,1\r\n[[k=2;\r\n]1]2]3]4]5]\r\n", 2},
+        {"@A,011,1\r\nk=1;]x]x]x]x]x]\r\n@B,011,1\r\n[[k=2;\r\n]1]2]3]4]5]\r\n", 1},  // B after A without texts
         {"[[k=1;]]]]]]@B,011,1\r\n[[k=2;\r\n]1]2]3]4]5]\r\n", 1},  // brackets before any header
-        {"@A,011,1\r\n[k=1;]1]2]3]4]5]", 1},                    // one bracket only
-        {"@A\r\n[[k=1;]]]]]]", 1},                              // header without commas
+        {"@A,011,1\r\n[k=1;]1]2]3]4]5]", 0},                    // one bracket only
+        {"@A\r\n[[k=1;]]]]]]", 0},                              // header without commas
         {"]]]]]]][[[[[[", 0},
     };
     zolt::Engine engine(zolt::VocabularyKind::Board);

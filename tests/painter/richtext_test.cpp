@@ -49,6 +49,19 @@ TEST(RichText, ReadsTheTextOfAWordProcessorsDocument) {
     EXPECT_EQ(fromRichText(rtf), "@A,011,1\r\n[[k=1;\r\n]" + cp1251("Если]Т") + "?x]3]4\r\n4]5\t]\r\nend\r\n");
 }
 
+TEST(RichText, FallbackSkipOfAUnicodeCharacterEndsWithItsGroup) {
+    struct Case {
+        const char* rtf;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 {\\uc5\\u1040 x}@Good}", cp1251("А") + "@Good"},  // the group closes before 5 are skipped
+        {"{\\rtf1 \\uc2\\u1040 xyz}", cp1251("А") + "z"},
+        {"{\\rtf1 {\\uc1\\u1040\\'3f}b}", cp1251("А") + "b"},       // an escape is one fallback character
+    };
+    for (const Case& c : cases) EXPECT_EQ(fromRichText(c.rtf), c.text) << c.rtf;
+}
+
 TEST(RichText, PlainFilesGetCrLfLineBreaks) {
     EXPECT_FALSE(isRichText("@A,011,1\n[[k=1;"));
     EXPECT_TRUE(isRichText("  \r\n{\\rtf1 x}"));
