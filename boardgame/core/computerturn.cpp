@@ -9,7 +9,7 @@ namespace {
 constexpr long kRunsBetweenYields = 4000;
 }  // namespace
 
-int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program) {
+int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long maxSteps) {
     engine.ClearVariables({"x", "y", "tit", "tat", "empty"});
     zolt::Cell& x = engine.cell("x");
     zolt::Cell& y = engine.cell("y");
@@ -20,7 +20,13 @@ int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program) {
     // The bounds are tested on the values x and y hold after each run: a program may move the scan.
     for (y = 1; y <= 20 && running; y += 1) {
         for (x = 1; x <= 20 && running; x += 1) {
-            engine.RunProgram(program);
+            if (maxSteps < 0) {
+                engine.RunProgram(program);
+            } else if (runs >= maxSteps) {
+                engine.stopRun(200);  // the turn's limit ends it as a run's own limit would
+            } else {
+                engine.RunBounded(program, maxSteps);
+            }
             running = engine.running();
             if (running && ++runs % kRunsBetweenYields == 0) {
                 if (engine.hooks.showRunStop) engine.hooks.showRunStop(true);

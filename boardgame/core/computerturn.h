@@ -9,6 +9,10 @@ namespace boardgame {
 // How a turn ended: the RunError of the run that ended the scan (222 after a move; 200, 201, 202
 // or a run-time error otherwise, already shown through the engine's showError hook), or 0 when
 // every run finished and the computer passes.
-int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program);
+//
+// With a step limit (zoltc; the game has none) every run is a bounded one of at most maxSteps
+// instructions that shows nothing, and the turn stops with 200 once it has run the program
+// maxSteps times: a program that moves the scan back never ends with short runs alone.
+int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long maxSteps = -1);
 
 }  // namespace boardgame

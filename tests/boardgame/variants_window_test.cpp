@@ -408,3 +408,30 @@ TEST_F(VariantsTest, ClosingTheWindowSavesAChangedLibrary) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_NE(libraryFileText().find("@Kept,015,2"), std::string::npos);
 }
+
+// The row of the hostile-input trials: a damaged library, a program registered, the game closed.
+TEST_F(VariantsTest, ADamagedLibraryIsReportedAtStartAndKeptBesideTheNewOne) {
+    std::ifstream in(std::string(LIBRARY_FIXTURES) + "/binary_64k.lmo", std::ios::binary);
+    const std::string damaged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    writeFile(libraryFile(), damaged);
+    startWindow();
+    EXPECT_TRUE(window->loadReport().damaged);
+    ModalAnswers answers;
+    answers.expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("is damaged")) << box.text().toStdString();
+        EXPECT_TRUE(box.text().contains("Lumo.lmo.bak")) << box.text().toStdString();
+        return int(QMessageBox::Ok);
+    });
+    window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(answers.shown(), 1);
+
+    registerProgram(answersAt(1, 2), "Ivanov");
+    closeWindow();
+    std::ifstream backup(libraryFile().string() + ".bak", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(backup)), std::istreambuf_iterator<char>()), damaged);
+    startWindow();
+    EXPECT_FALSE(window->loadReport().damaged);
+    ASSERT_EQ(window->programMenu->actions().size(), 2);
+    EXPECT_EQ(menuText(1), "Ivanov");
+}

@@ -52,10 +52,42 @@ TEST(LibraryCommand, TextOfTheContainerIsTheLibraryText) {
 TEST(LibraryCommand, WrongCommandLinesAreRefused) {
     EXPECT_EQ(zoltc("frob x").status, 2);
     EXPECT_EQ(zoltc("show only-a-file").status, 2);
-    EXPECT_EQ(zoltc("list /nonexistent/library.lmo").status, 1);
+    EXPECT_EQ(zoltc("list /nonexistent/library.lmo").status, 2);
     const std::string file = writeTemp("zoltc_board2.txt", library_test::boardSample());
     EXPECT_EQ(zoltc("show --syntax 9 '" + file + "' Standard").status, 2);
     EXPECT_EQ(zoltc("show '" + file + "' Missing").status, 1);
+}
+
+std::string fixture(const std::string& name) { return std::string(LIBRARY_FIXTURES) + "/" + name; }
+
+TEST(LibraryCommand, DamagedAndHostileFilesAreListedSafely) {
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const std::string empty = writeTemp("zoltc_empty.lmo", "");
+    const std::string cut = writeTemp("zoltc_cut.lmo", library_test::boardSample() + "@Cut,011,1\r\n[[k=1;");
+    const Case cases[] = {
+        {"list '" + empty + "'", 1, "", "zoltc: " + empty + " holds no records\n"},
+        {"list '" + fixture("binary_64k.lmo") + "'", 1, "", "zoltc: " + fixture("binary_64k.lmo") + " is damaged"},
+        {"list '" + cut + "'", 1, "effect @Standard,015,2  ok\n", "zoltc: " + cut + " is damaged: 1 record(s) cut short"},
+        // Control bytes of a name reach the terminal as text, not as escape sequences.
+        {"list --board '" + fixture("terminal_escape.lmo") + "'", 0,
+         "effect @Evil\\x1b]2;PWNED\\x07\\x1b[2J,015,2  ok\n", ""},
+        // A quinto library is told by its records: compiled with the board's names, no DrawMode.
+        {"list '" + fixture("valid_board_library.lmo") + "'", 0,
+         "effect @Standard,015,2  ok\neffect @Second,015,2  ok\n", ""},
+        // The fallback skip of \uN stops at the end of its group, so the record after it is kept.
+        {"list '" + fixture("uc_skip_crosses_group.lmo") + "'", 0, "effect @Good,015,2  ok\n", ""},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = zoltc(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments;
+        EXPECT_EQ(r.out, c.out) << c.arguments;
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.arguments;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 // zoltc compile and run: their output, their errors and their exit statuses.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "zoltc_process.h"
 
 namespace {
@@ -74,7 +78,7 @@ TEST(ZoltcCompile, PrintsTheChainAndHonoursTheDrawMode) {
 TEST(Zoltc, RefusesBadCommandLinesAndInput) {
     struct Case {
         const char* args;
-        const char* input;
+        std::string input;
         int status;
         const char* errStart;
     };
@@ -83,18 +87,59 @@ TEST(Zoltc, RefusesBadCommandLinesAndInput) {
         {"run --vocabulary paint", "", 2, "zoltc: unknown vocabulary"},
         {"run --set a", "", 2, "zoltc: --set takes NAME=VALUE"},
         {"run --set a=x1", "", 2, "zoltc: --set takes NAME=VALUE"},
+        {"run --set =5", "x=-1;?x;", 2, "zoltc: --set needs a name before '='"},
+        {"run --set white=5", "?white;", 2, "zoltc: --set cannot change the constant 'white'"},
+        {"run --vocabulary board --set tit=5", "", 2, "zoltc: --set cannot change the constant 'tit'"},
         {"run --max-steps -3", "", 2, "zoltc: --max-steps takes a count"},
         {"run --show", "", 2, "zoltc: --show needs a value"},
         {"compile --drawmode q", "", 2, "zoltc: --drawmode is n or b"},
-        {"run", "r=\xE2\x82\xAC\xE2\x9C\x93;", 1, "zoltc: the program text contains a character with no Windows-1251 byte (U+2713)"},
-        {"run", "r=\xFF;", 1, "zoltc: the program text contains a character with no Windows-1251 byte (malformed UTF-8)"},
-        {"run /nonexistent/prog.txt", "", 1, "zoltc: cannot read /nonexistent/prog.txt"},
+        {"run", "r=\xE2\x82\xAC\xE2\x9C\x93;", 1,
+         "zoltc: standard input:1:4: the program text contains a character with no Windows-1251 byte (U+2713)"},
+        {"run", "r=1;\r\nq=\xFF;", 1,
+         "zoltc: standard input:2:3: the program text contains a character with no Windows-1251 byte (malformed UTF-8)"},
+        {"compile", "x=\xC0\xAF" "1;", 1, "zoltc: standard input:1:3: the program text contains a character with no Windows-1251 byte (malformed UTF-8)"},
+        {"compile", "x=\xE0\x80\xAF;", 1, "zoltc: standard input:1:3: the program text contains a character with no"},
+        {"compile", "x=\xED\xA0\x80;", 1, "zoltc: standard input:1:3: the program text contains a character with no"},
+        {"run", std::string("ab\0cd=5;?ab;", 12), 1, "zoltc: standard input:1:3: the program text contains a NUL byte"},
+        {"run", std::string("a=1;\n\xD0\x96=2;\0", 11), 1, "zoltc: standard input:2:5: the program text contains a NUL byte"},
+        {"run /nonexistent/prog.txt", "", 2, "zoltc: cannot read /nonexistent/prog.txt: No such file or directory\n"},
+        {"run /dev/zero", "", 2, "zoltc: cannot read /dev/zero: it holds more than 16 MB\n"},
     };
     for (const Case& c : cases) {
         const auto r = runZoltc(c.args, c.input);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << c.args << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.args;
     }
+}
+
+// Whatever a command reads, input it cannot use ends it with one line naming the input and the
+// system's reason, and status 2.
+TEST(Zoltc, InputThatCannotBeReadIsOneLineAndStatus2) {
+    const std::string folder = mindloom::testing::uniqueTempPath("zoltc_folder");
+    std::filesystem::create_directories(folder);
+    // Larger than a library may be, so every command refuses it by its size alone.
+    const std::string large = mindloom::testing::writeTempFile("zoltc_large.txt", "");
+    std::filesystem::resize_file(large, (64u << 20) + 1);
+    for (const char* command : {"run", "compile", "translate --from english --to basic", "lock translate",
+                                "lock try --password 1", "quinto check", "quinto move", "library list"}) {
+        const std::string limit = std::string(command) == "library list" ? "64 MB" : "16 MB";
+        for (const auto& [input, why] : {std::pair{folder, std::string(std::strerror(EISDIR))},
+                                         std::pair{large, "it holds more than " + limit}}) {
+            const auto r = runZoltc(std::string(command) + " '" + input + "'", "");
+            EXPECT_EQ(r.status, 2) << command << " " << input;
+            EXPECT_EQ(r.err, "zoltc: cannot read " + input + ": " + why + "\n") << command;
+        }
+    }
+    std::filesystem::remove(folder);
+    std::filesystem::remove(large);
+
+    // Standard input that never ends.
+    const std::string err = mindloom::testing::uniqueTempPath("zoltc_err.txt");
+    const int raw = std::system(("'" + std::string(ZOLTC_PATH) + "' run </dev/zero 2>'" + err + "'").c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    EXPECT_EQ(mindloom::testing::readWholeFile(err), "zoltc: cannot read standard input: it holds more than 16 MB\n");
+    std::remove(err.c_str());
 }
 
 }  // namespace

@@ -2,12 +2,10 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "cp1251.h"
+#include "wholefile.h"
 
 namespace zoltc {
 
@@ -62,34 +60,81 @@ bool parseCount(const std::string& text, long long& value) {
     return result.ec == std::errc() && result.ptr == end && value >= 0;
 }
 
-std::optional<std::string> readInput(const std::string& path) {
-    std::string raw;
-    if (path.empty() || path == "-") {
-        raw.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            std::cerr << "zoltc: cannot read " << path << "\n";
-            return std::nullopt;
+namespace {
+
+bool fromStandardInput(const std::string& path) { return path.empty() || path == "-"; }
+std::string inputName(const std::string& path) { return fromStandardInput(path) ? "standard input" : path; }
+
+// Line and column (1-based, counting characters) of a byte offset in UTF-8 text.
+std::string whereIs(std::string_view text, std::size_t offset) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++column;
         }
-        raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    if (raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
-    return raw;
+    return std::to_string(line) + ":" + std::to_string(column);
 }
 
-std::optional<std::string> readProgramText(const std::string& path) {
-    const auto input = readInput(path);
-    if (!input) return std::nullopt;
-    const std::string& raw = *input;
-    std::string text;
-    text.reserve(raw.size() + raw.size() / 16);
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-        if (raw[i] == '\n') text += '\r';
-        text += raw[i];
+}  // namespace
+
+int readInput(const std::string& path, std::size_t limit, std::string& bytes) {
+    mindloom::WholeFile input =
+        fromStandardInput(path) ? mindloom::readWholeDescriptor(0, limit) : mindloom::readWholeFile(path, limit);
+    if (!input.ok) {
+        std::cerr << "zoltc: cannot read " << inputName(path) << ": " << input.problem << "\n";
+        return 2;
     }
-    return toEngineText(text, "the program text");
+    bytes = std::move(input.bytes);
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+    return 0;
+}
+
+int readProgramText(const std::string& path, std::string& text) {
+    std::string raw;
+    if (const int status = readInput(path, kLargestProgramText, raw)) return status;
+    // A NUL byte would end the text for the compiler, so the rest would be dropped unseen.
+    const std::size_t nul = raw.find('\0');
+    const mindloom::Utf8Conversion converted = mindloom::utf8ToCp1251(raw);
+    if (nul != std::string::npos && (converted.ok || nul < converted.offset)) {
+        std::cerr << "zoltc: " << inputName(path) << ":" << whereIs(raw, nul) << ": the program text contains a NUL byte\n";
+        return 1;
+    }
+    if (!converted.ok) {
+        std::cerr << "zoltc: " << inputName(path) << ":" << whereIs(raw, converted.offset)
+                  << ": the program text contains a character with no Windows-1251 byte ("
+                  << (converted.offending == 0xFFFD ? std::string("malformed UTF-8") : describeCodePoint(converted.offending))
+                  << ")\n";
+        return 1;
+    }
+    const std::string& cp1251 = converted.text;
+    text.clear();
+    text.reserve(cp1251.size() + cp1251.size() / 16);
+    for (size_t i = 0; i < cp1251.size(); ++i) {
+        if (cp1251[i] == '\r' && i + 1 < cp1251.size() && cp1251[i + 1] == '\n') continue;
+        if (cp1251[i] == '\n') text += '\r';
+        text += cp1251[i];
+    }
+    return 0;
+}
+
+std::string printableName(std::string_view cp1251) {
+    std::string shown;
+    for (char c : cp1251) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return mindloom::cp1251ToUtf8(shown);
 }
 
 void writeText(std::string_view cp1251) {

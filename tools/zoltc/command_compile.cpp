@@ -25,11 +25,11 @@ int compileCommand(ArgumentList& args) {
             return usageError("compile: unexpected argument '" + args.peek() + "'");
         path = args.take();
     }
-    const auto text = readProgramText(path);
-    if (!text) return 1;
+    std::string text;
+    if (const int status = readProgramText(path, text)) return status;
     zolt::Engine engine(options.vocabulary);
     engine.setDrawMode(options.drawMode);
-    if (const int code = engine.CompileProgram(*text)) return reportError(code, engine.errorDetails());
+    if (const int code = engine.CompileProgram(text)) return reportError(code, engine.errorDetails());
     std::cout << zolt::disassemble(engine, engine.entryInstruction());
     // The fast form RunProgram runs, beside the chain: which chain instructions each one does.
     if (lowered) std::cout << "lowered:\n" << zolt::disassembleLowered(engine, engine.entryInstruction());

@@ -1,10 +1,8 @@
 // zoltc library: a program library file seen from the command line — its records and whether
 // their programs compile, the text of one record, the library text, and the RTF container. With
 // --default, pictor's built-in default library stands in for the file.
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "commands.h"
 #include "cp1251.h"
@@ -17,24 +15,10 @@
 namespace zoltc {
 namespace {
 
-std::optional<std::string> readFileBytes(const std::string& path) {
-    std::ostringstream bytes;
-    if (path.empty() || path == "-") {
-        bytes << std::cin.rdbuf();
-        return std::move(bytes).str();
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "zoltc: cannot read '" << path << "'\n";
-        return std::nullopt;
-    }
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
-
 struct LibraryArguments {
     const library::LibraryFormat* format = &library::kPainterFormat;
     zolt::VocabularyKind vocabulary = zolt::VocabularyKind::Painter;
+    bool boardGiven = false;
     std::optional<std::string> syntax;
     bool builtIn = false;            // --default: pictor's default library in place of a file
     std::vector<std::string> words;  // file and record name
@@ -48,6 +32,7 @@ int takeArguments(ArgumentList& args, LibraryArguments& out) {
             args.take();
             out.format = &library::kBoardFormat;
             out.vocabulary = zolt::VocabularyKind::Board;
+            out.boardGiven = true;
         } else if (args.peek() == "--default") {
             args.take();
             out.builtIn = true;
@@ -68,7 +53,7 @@ int listRecords(const library::ProgramLibrary& lib, const LibraryArguments& a) {
         for (const library::ProgramRecord& record : records) {
             engine.setDrawMode(record.drawMode);
             const int code = engine.CompileProgram(lib.internalText(record));
-            std::cout << (tool ? "tool   " : "effect ") << mindloom::cp1251ToUtf8(library::recordHeader(record, tool));
+            std::cout << (tool ? "tool   " : "effect ") << printableName(library::recordHeader(record, tool));
             if (a.format->drawModeInBlock) std::cout << "  drawmode " << record.drawMode;
             std::cout << (record.kept() ? "" : "  (dropped on save)");
             if (code == 0) {
@@ -83,6 +68,17 @@ int listRecords(const library::ProgramLibrary& lib, const LibraryArguments& a) {
     list(lib.tools, true);
     list(lib.effects, false);
     return failing == 0 ? 0 : 1;
+}
+
+// A quinto library holds only "@" records whose block opens "[[", with no DrawMode between the
+// brackets; read as a painter library, every first text then starts right after "[[".
+bool looksLikeBoardLibrary(const library::ProgramLibrary& lib) {
+    if (!lib.tools.empty() || lib.effects.empty()) return false;
+    for (const library::ProgramRecord& record : lib.effects) {
+        const std::size_t start = record.spans[library::kInternalSpan].start;
+        if (start < 2 || lib.text.compare(start - 2, 2, "[[") != 0) return false;
+    }
+    return true;
 }
 
 // The record named (tool records by Name or Hint, effects by Name).
@@ -110,21 +106,31 @@ int libraryCommand(ArgumentList& args) {
     const std::size_t expected = action == "show" ? 2 : 1;
     if (a.words.size() > expected || (action == "show" && a.words.size() != 2))
         return usageError("library " + action + ": wrong number of arguments");
-    const std::optional<std::string> bytes = a.builtIn ? std::optional<std::string>(painter::defaultLibraryText())
-                                                       : readFileBytes(a.words.empty() ? "" : a.words[0]);
-    if (!bytes) return 1;
+    const std::string path = a.words.empty() ? "" : a.words[0];
+    std::string file;
+    if (a.builtIn) file = painter::defaultLibraryText();
+    else if (const int status = readInput(path, library::kLargestLibraryFile, file)) return status;
 
     if (action == "rtf") {
         // Plain library text (UTF-8 or Windows-1251) into the container the programs write.
-        std::cout << library::toRichText(library::libraryTextFromFile(*bytes));
+        std::cout << library::toRichText(library::libraryTextFromFile(file));
         return 0;
     }
     if (action == "text") {
-        writeText(library::libraryTextFromFile(*bytes));
+        writeText(library::libraryTextFromFile(file));
         return 0;
     }
     library::ProgramLibrary lib;
-    library::readLibraryText(lib, library::libraryTextFromFile(*bytes), *a.format, nullptr);
+    library::ReadReport read = library::readLibraryText(lib, library::libraryTextFromFile(file), *a.format, nullptr);
+    if (!a.boardGiven && looksLikeBoardLibrary(lib)) {
+        a.format = &library::kBoardFormat;
+        a.vocabulary = zolt::VocabularyKind::Board;
+        read = library::readLibraryText(lib, std::move(lib.text), *a.format, nullptr);
+    }
+    const std::string shownPath = a.builtIn ? "the default library" : path.empty() || path == "-" ? "standard input" : path;
+    if (read.recordsLeftOut > 0)
+        std::cerr << "zoltc: " << shownPath << " is damaged: " << read.recordsLeftOut
+                  << " record(s) cut short were left out\n";
     if (action == "show") {
         const std::optional<std::string> name = toEngineText(a.words[1], "record name");
         if (!name) return 1;
@@ -143,7 +149,12 @@ int libraryCommand(ArgumentList& args) {
         std::cout << "\n";
         return 0;
     }
-    return listRecords(lib, a);
+    if (lib.recordCount() == 0) {
+        std::cerr << "zoltc: " << shownPath << " holds no records\n";
+        return 1;
+    }
+    const int status = listRecords(lib, a);
+    return read.recordsLeftOut > 0 ? 1 : status;
 }
 
 }  // namespace zoltc

@@ -25,9 +25,9 @@ bool takePath(ArgumentList& args, std::string& path, int& status) {
 
 // Reads the lock text of FILE and translates it into `engine`: 0, or the exit status of the failure.
 int translateFile(const std::string& path, zolt::Engine& engine, lockgame::LockTranslation& translation) {
-    const auto text = readProgramText(path);
-    if (!text) return 1;
-    if (const int code = lockgame::TranslateLock(engine, *text, &translation))
+    std::string text;
+    if (const int status = readProgramText(path, text)) return status;
+    if (const int code = lockgame::TranslateLock(engine, text, &translation))
         return reportError(code, translation.details);
     return 0;
 }

@@ -12,16 +12,17 @@
 namespace zoltc {
 namespace {
 
-bool readPositionFrom(const std::string& path, boardgame::Board& board) {
-    const auto text = readInput(path);
-    if (!text) return false;
-    const boardgame::PositionReading reading = boardgame::readPosition(*text, board);
+// 0, or the exit status after the reason was printed.
+int readPositionFrom(const std::string& path, boardgame::Board& board) {
+    std::string text;
+    if (const int status = readInput(path, kLargestProgramText, text)) return status;
+    const boardgame::PositionReading reading = boardgame::readPosition(text, board);
     if (!reading.ok) {
         std::cerr << "zoltc: " << (path.empty() || path == "-" ? std::string("standard input") : path)
                   << " is not a position: " << reading.problem << "\n";
-        return false;
+        return 1;
     }
-    return true;
+    return 0;
 }
 
 // A square as the script sees it: 1-based x (column) and y (row).
@@ -31,6 +32,7 @@ std::string scriptSquare(const boardgame::Square& s) {
 
 int moveCommand(ArgumentList& args) {
     std::optional<std::string> programPath, syntaxWord;
+    long long maxSteps = -1;
     std::string positionPath;
     bool positionGiven = false;
     while (!args.empty()) {
@@ -40,6 +42,8 @@ int moveCommand(ArgumentList& args) {
             programPath = value;
         } else if (!missing && args.takeOption("--syntax", value, missing)) {
             syntaxWord = value;
+        } else if (!missing && args.takeOption("--max-steps", value, missing)) {
+            if (!parseCount(*value, maxSteps)) return usageError("--max-steps takes a count, not '" + *value + "'");
         } else if (missing) {
             return usageError(args.peek() + " needs a value");
         } else if (!positionGiven && !args.nextIsOption()) {
@@ -64,11 +68,11 @@ int moveCommand(ArgumentList& args) {
     zolt::Engine engine(zolt::VocabularyKind::Board);
     zolt::Instruction* program = nullptr;
     if (programPath) {
-        const auto text = readProgramText(*programPath);
-        if (!text) return 1;
+        std::string text;
+        if (const int status = readProgramText(*programPath, text)) return status;
         zolt::syntax::WorkText work;
         zolt::ErrorDetails details;
-        if (const int code = zolt::syntax::IntakeEditorText(work, *text, reader, engine, &details))
+        if (const int code = zolt::syntax::IntakeEditorText(work, text, reader, engine, &details))
             return reportError(code, details);
         program = engine.entryInstruction();
     } else {
@@ -78,9 +82,9 @@ int moveCommand(ArgumentList& args) {
     }
 
     boardgame::Board board;
-    if (!readPositionFrom(positionPath, board)) return 1;
+    if (const int status = readPositionFrom(positionPath, board)) return status;
     engine.board = &board;
-    const int code = boardgame::ComputerTurn(engine, program);
+    const int code = boardgame::ComputerTurn(engine, program, maxSteps);
     if (code == 222) {
         const boardgame::Square s = *board.lastComputerMark();
         std::cout << "move " << s.column + 1 << " " << s.row + 1 << "\n";
@@ -96,7 +100,7 @@ int checkCommand(ArgumentList& args) {
     if (!args.empty()) positionPath = args.take();
     if (!args.empty()) return usageError("quinto check: unexpected argument '" + args.peek() + "'");
     boardgame::Board board;
-    if (!readPositionFrom(positionPath, board)) return 1;
+    if (const int status = readPositionFrom(positionPath, board)) return status;
     // The user's five first: the game checks the cross before the computer answers.
     for (const auto& [code, mark] : {std::pair{int{boardgame::kCross}, 'X'}, std::pair{int{boardgame::kNought}, 'O'}}) {
         if (!board.FindFive(code)) continue;

@@ -68,16 +68,24 @@ int runCommand(ArgumentList& args) {
         }
     }
 
-    const auto text = readProgramText(path);
-    if (!text) return 1;
+    // Only variables can be set: the empty name is the engine's shared zero cell, and a
+    // constant's cell is shared by every use of that constant.
+    for (const auto& assignment : assignments) {
+        if (assignment.name.empty()) return usageError("--set needs a name before '='");
+        if (zolt::vocabularyOf(options.vocabulary).isConstant(assignment.name))
+            return usageError("--set cannot change the constant '" + printableName(assignment.name) + "'");
+    }
+
+    std::string text;
+    if (const int status = readProgramText(path, text)) return status;
     zolt::Engine engine(options.vocabulary);
     engine.setDrawMode(options.drawMode);
-    std::string program = *text;
+    std::string program = text;
 #ifdef HAVE_ZOLT_SYNTAX
     if (syntax) {
         zolt::ErrorDetails intakeDetails;
         const auto reader = zolt::syntax::readerForSyntax(*syntax);
-        if (const int code = zolt::syntax::TranslateEditorText(program, *text, reader, options.vocabulary, &intakeDetails))
+        if (const int code = zolt::syntax::TranslateEditorText(program, text, reader, options.vocabulary, &intakeDetails))
             return reportError(code, intakeDetails);
     }
 #endif

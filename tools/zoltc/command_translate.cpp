@@ -52,26 +52,26 @@ int translateCommand(ArgumentList& args) {
     if (!target) return usageError("unknown syntax '" + *to + "'" + kChoices);
     const zolt::syntax::Reader reader = *source == kInternal ? nullptr : zolt::syntax::readerForSyntax(*source);
 
-    const auto text = readProgramText(path);
-    if (!text) return 1;
+    std::string text;
+    if (const int status = readProgramText(path, text)) return status;
 
     zolt::syntax::WorkText internal;
     zolt::ErrorDetails details;
     if (*source == kInternal) {
-        internal = *text;
-    } else if (int code = zolt::syntax::TranslateEditorText(internal, *text, reader, options.vocabulary, &details)) {
+        internal = text;
+    } else if (int code = zolt::syntax::TranslateEditorText(internal, text, reader, options.vocabulary, &details)) {
         return reportError(code, details);
     }
     if (compile) {
         zolt::Engine engine(options.vocabulary);
         // The program draws or works on a pixel buffer as the editor's highlighting would find.
         const int highlightSyntax = *source == kInternal ? zolt::syntax::kZoltEnglish : *source;
-        if (auto found = zolt::syntax::ComputeHighlighting(*text, highlightSyntax, options.vocabulary))
+        if (auto found = zolt::syntax::ComputeHighlighting(text, highlightSyntax, options.vocabulary))
             engine.setDrawMode(found->drawMode);
         if (int code = engine.CompileProgram(internal)) return reportError(code, engine.errorDetails());
     }
 
-    if (*target == *source) writeText(*text);
+    if (*target == *source) writeText(text);
     else if (*target == kInternal) writeText(internal);
     else writeText(zolt::syntax::writeSurface(*target, internal, options.vocabulary));
     return 0;
