@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "imagefile.h"
+#include "libraryfile.h"
 #include "librarytext.h"
 #include "richtext.h"
 #include "programlibrary.h"
@@ -58,9 +59,9 @@ int loadRecord(const ProgramChoice& choice, const std::string& name, bool tool, 
                painter::Program& program) {
     std::string text;
     if (choice.library) {
-        const auto bytes = readInput(*choice.library);
-        if (!bytes) return 2;
-        text = library::libraryTextFromFile(*bytes);
+        std::string bytes;
+        if (const int status = readInput(*choice.library, library::kLargestLibraryFile, bytes)) return status;
+        text = library::libraryTextFromFile(bytes);
     } else {
         text = painter::defaultLibraryText();
     }
@@ -109,9 +110,9 @@ int loadProgram(const ProgramChoice& choice, const std::string& name, bool tool,
         kind = (*choice.kind)[0];
     }
     int syntaxIndex = 1;  // the internal notation's names are those of Zolt English
-    const auto text = readProgramText(*choice.programFile);
-    if (!text) return 2;
-    std::string internal = *text;
+    std::string text;
+    if (const int status = readProgramText(*choice.programFile, text)) return status;
+    std::string internal = text;
 #ifdef HAVE_ZOLT_SYNTAX
     if (choice.syntax) {
         const auto index = zolt::syntax::syntaxNamed(*choice.syntax);
@@ -119,12 +120,12 @@ int loadProgram(const ProgramChoice& choice, const std::string& name, bool tool,
             return usageError("unknown syntax '" + *choice.syntax + "' (russian, english, basic, pascal, cpp or 0 to 4)");
         syntaxIndex = *index;
         zolt::ErrorDetails details;
-        if (const int code = zolt::syntax::TranslateEditorText(internal, *text, zolt::syntax::readerForSyntax(syntaxIndex),
+        if (const int code = zolt::syntax::TranslateEditorText(internal, text, zolt::syntax::readerForSyntax(syntaxIndex),
                                                                 zolt::VocabularyKind::Painter, &details))
             return reportError(code, details);
     }
     // As for an edited program: the highlighting of the text decides the DrawMode.
-    const char drawMode = zolt::syntax::ComputeHighlighting(*text, syntaxIndex, zolt::VocabularyKind::Painter)->drawMode;
+    const char drawMode = zolt::syntax::ComputeHighlighting(text, syntaxIndex, zolt::VocabularyKind::Painter)->drawMode;
 #else
     if (choice.syntax) return usageError("--syntax needs the syntax layer");
     const char drawMode = 'n';
