@@ -3,9 +3,9 @@
 set -euo pipefail
 build=${1:-build}
 here=$(dirname "$0")
+# The counter is the last column of the CSV row.
 zolt_ns=$("$build/bin/painter_bench" --benchmark_filter=NegativeFullHd --benchmark_format=csv 2>/dev/null |
-          awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "ns_per_pixel") col = i }
-                   /NegativeFullHd/ { print $col }')
+          awk -F, '/^"NegativeFullHd"/ { print $NF }')
 lua_ns=$(lua5.4 "$here/painter_negative.lua")
 echo "== Negative over 1920 x 1080, ns per pixel"
 echo "painter pixel buffer: ${zolt_ns}   lua 5.4 (best of 5): ${lua_ns}"
