@@ -1,5 +1,6 @@
-// Executor speed on a tight loop, the cost of one short run (effects run once per pixel), and
-// compile time over a corpus of ten-line programs.
+// Executor speed on a tight loop, the cost of one short run, the effect "Negative" on a pixel
+// buffer (effects run once per pixel) and compile time over a corpus of ten-line programs. The
+// *OnChain variants run the instruction chain itself, as the executor did before the fast form.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,8 +13,9 @@ namespace {
 constexpr long kLoopRounds = 10000000;
 const std::string kTightLoop = "k=0;begin:k=k+1;ifdo(k<10000000)gotodopol(begin);d_a_l:pusto();";
 
-void TightLoop(benchmark::State& state) {
+void TightLoop(benchmark::State& state, bool fast) {
     zolt::Engine engine(zolt::VocabularyKind::Painter);
+    engine.setFastForm(fast);
     if (engine.CompileProgram(kTightLoop) != 0) return state.SkipWithError("compile failed");
     // k=0, then add, assign, less, ifdo and jump (pusto in the last round) per round.
     const double instructions = 1 + 5.0 * kLoopRounds;
@@ -23,8 +25,43 @@ void TightLoop(benchmark::State& state) {
     }
     state.counters["instructions_per_second"] =
         benchmark::Counter(instructions * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["ns_per_round"] = benchmark::Counter(
+        static_cast<double>(kLoopRounds) * state.iterations(),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
-BENCHMARK(TightLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TightLoop, fast, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TightLoop, OnChain, false)->Unit(benchmark::kMillisecond);
+
+// The effect "Negative" in buffer mode over a 256 x 256 picture, run as the painter runs an
+// effect: the host sets x and y and runs the program once for every point.
+void Negative(benchmark::State& state, bool fast) {
+    constexpr int kSide = 256;
+    zolt::Engine engine(zolt::VocabularyKind::Painter);
+    engine.setFastForm(fast);
+    engine.setDrawMode('b');
+    if (engine.CompileProgram("point(x,y,white-color(x,y));") != 0) return state.SkipWithError("compile failed");
+    std::vector<unsigned char> picture(54 + kSide * 3 * kSide);
+    for (size_t k = 0; k < picture.size(); ++k) picture[k] = static_cast<unsigned char>(k % 251);
+    engine.readBuffer = engine.writeBuffer = {picture.data(), kSide, kSide};
+    zolt::Instruction* entry = engine.entryInstruction();
+    zolt::Cell& x = engine.cell("x");
+    zolt::Cell& y = engine.cell("y");
+    for (auto _ : state) {
+        for (int row = 0; row < kSide; ++row) {
+            y = row;
+            for (int column = 0; column < kSide; ++column) {
+                x = column;
+                engine.RunProgram(entry);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(picture.data());
+    state.counters["ns_per_pixel"] = benchmark::Counter(
+        static_cast<double>(kSide) * kSide * state.iterations(),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK_CAPTURE(Negative, fast, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Negative, OnChain, false)->Unit(benchmark::kMillisecond);
 
 void ShortRun(benchmark::State& state) {
     zolt::Engine engine(zolt::VocabularyKind::Painter);

@@ -1,25 +1,46 @@
 #!/usr/bin/env bash
-# Runs every benchmark of a build folder and times the same tight loop in Lua 5.4 for comparison.
+# Runs every benchmark of a build folder, then times the engine against its Lua 5.4 twins
+# (bench/lua/) in the same run: medians of 15 repetitions, CPU time, Lua time / engine time.
 set -euo pipefail
 build=${1:-build}
+here=$(cd "$(dirname "$0")" && pwd)
 for bench in "$build"/bin/*_bench; do
   echo "== $(basename "$bench")"
   "$bench" --benchmark_counters_tabular=true
 done
-if [ -x "$build/bin/engine_bench" ] && command -v lua5.4 >/dev/null; then
-  zolt_ms=$("$build/bin/engine_bench" --benchmark_filter=TightLoop --benchmark_format=csv 2>/dev/null |
-            awk -F, '/TightLoop/ {print $4}')
-  best=""
-  for _ in 1 2 3 4 5; do
-    start=$(date +%s%N)
-    lua5.4 -e 'k=0 while k<10000000 do k=k+1 end'
-    ms=$(( ($(date +%s%N) - start) / 1000000 ))
-    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-  done
-  echo "== tight loop of 10,000,000 rounds"
-  echo "zolt engine: ${zolt_ms} ms   lua 5.4 (best of 5): ${best} ms"
-  awk -v z="$zolt_ms" -v l="$best" 'BEGIN { printf "lua time / zolt time: %.2f\n", l / z }'
-fi
 if [ -x "$build/bin/painter_bench" ] && command -v lua5.4 >/dev/null; then
   "$(dirname "$0")/painter_compare.sh" "$build"
+fi
+if [ -x "$build/bin/engine_bench" ] && [ -x "$build/bin/quinto_bench" ] && command -v lua5.4 >/dev/null; then
+  # The median of one column of a benchmark's CSV output, by benchmark and column name.
+  median() {  # csv name column
+    awk -F, -v name="\"$2_median\"" -v column="$3" '
+      NR == 1 { for (i = 1; i <= NF; i++) if ($i == column) c = i; next }
+      $1 == name { print $c }' <<<"$1"
+  }
+  ratio() { awk -v lua="$1" -v zolt="$2" 'BEGIN { printf "%.2f", lua / zolt }'; }
+  scaled() { awk -v v="$1" -v f="$2" 'BEGIN { printf "%.2f", v * f }'; }
+  repeat=(--benchmark_repetitions=15 --benchmark_report_aggregates_only=true --benchmark_format=csv)
+  engine=$("$build/bin/engine_bench" "${repeat[@]}" 2>/dev/null)
+  quinto=$("$build/bin/quinto_bench" "${repeat[@]}" 2>/dev/null)
+
+  loop=$(scaled "$(median "$engine" TightLoop/fast ns_per_round)" 1e9)
+  loop_chain=$(scaled "$(median "$engine" TightLoop/OnChain ns_per_round)" 1e9)
+  negative=$(scaled "$(median "$engine" Negative/fast ns_per_pixel)" 1e9)
+  negative_chain=$(scaled "$(median "$engine" Negative/OnChain ns_per_pixel)" 1e9)
+  compile=$(scaled "$(median "$engine" CompileHundredPrograms us_per_program)" 1e6)
+  turn=$(median "$quinto" BM_StandardTurnMidGame cpu_time)
+
+  lua_loop=$(lua5.4 "$here/lua/tight_loop.lua")
+  lua_negative=$(lua5.4 "$here/lua/negative.lua")
+  lua_compile=$(lua5.4 "$here/lua/compile.lua")
+  lua_turn=$(lua5.4 "$here/lua/standard_twin.lua" --time "$here/../tests/boardgame/positions/mid_game.txt")
+
+  echo "== the engine against Lua 5.4 with local variables (medians, CPU time)"
+  printf '%-34s %12s %12s %12s %8s\n' "" "engine" "(chain)" "Lua" "Lua/ours"
+  printf '%-34s %12s %12s %12s %8s\n' "tight loop, ns a round" "$loop" "$loop_chain" "$lua_loop" "$(ratio "$lua_loop" "$loop")"
+  printf '%-34s %12s %12s %12s %8s\n' "Negative on a buffer, ns a pixel" "$negative" "$negative_chain" "$lua_negative" \
+    "$(ratio "$lua_negative" "$negative")"
+  printf '%-34s %12s %12s %12s %8s\n' "Standard turn, 40 marks, us" "$turn" "" "$lua_turn" "$(ratio "$lua_turn" "$turn")"
+  printf '%-34s %12s %12s %12s %8s\n' "compiling ten lines, us" "$compile" "" "$lua_compile" "$(ratio "$lua_compile" "$compile")"
 fi

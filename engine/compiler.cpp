@@ -79,6 +79,7 @@ void Engine::fail(int code, std::string_view name) {
 }
 
 void Engine::BeginCompile() {
+    literalsOfProgram_ = literals_.size();
     labels_.clear();
     pendingJumps_.clear();
     entryMark_ = 'i';
@@ -341,7 +342,7 @@ void Engine::bindOperand(int level, int slot) {
     if (!name.empty() && name[0] >= '0' && name[0] <= '9') {
         const double value = literalValue(name);
         cell = newCell(value);
-        literalValues_.emplace(cell, value);
+        literals_.emplace_back(cell, value);
     } else {
         cell = &this->cell(name);
     }
@@ -360,7 +361,7 @@ void Engine::bindResult() {
     } else {
         int depth = 1;
         for (int k = 0; k < level_; ++k)
-            if (isTempName(parse_[k].view())) ++depth;
+            if (parse_[k].name[0] == '+') ++depth;
         resultName_ = {'+', static_cast<char>(depth), '!'};
     }
     current->result = &cell(resultName_);

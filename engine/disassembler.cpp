@@ -100,7 +100,7 @@ std::string disassembleLowered(const Engine& engine, const Instruction* entry) {
         const std::string covers =
             i->covers > 1 ? std::to_string(from) + "-" + std::to_string(from + i->covers - 1) : std::to_string(from);
         char head[96];
-        std::snprintf(head, sizeof head, "%7s  %-18s", covers.c_str(), lowered::nameOf(i->run));
+        std::snprintf(head, sizeof head, "%7s  %-20s", covers.c_str(), lowered::nameOf(i->run));
         std::string line = head;
         const bool onChain = i->run == lowered::onChain || i->run == lowered::nothing;
         if (!onChain) {
@@ -113,6 +113,9 @@ std::string disassembleLowered(const Engine& engine, const Instruction* entry) {
             }
             if (i->result) line += " -> " + engine.cellName(i->result);
             if (i->target) line += " -> " + engine.cellName(i->target);
+            if (i->c) line += "; c=" + engine.cellName(i->c);
+            if (i->d) line += " d=" + engine.cellName(i->d);
+            if (i->result2) line += " -> " + engine.cellName(i->result2);
         }
         if (i->alternative || i->run == lowered::conditional || i->alternativeSteps)
             line += "  true " + target(i->next, i->nextSteps) + " false " + target(i->alternative, i->alternativeSteps);

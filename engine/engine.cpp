@@ -12,7 +12,7 @@ Engine::Engine(VocabularyKind kind) : vocabulary_(&vocabularyOf(kind)) {
     // Never run in a program that compiled, but a harmless end if a link ever leads there.
     terminator_.handler = op::nothing;
     // The bottom entry: the empty name always finds the ZeroCell.
-    variableIndex_.emplace(std::string(), &zero_);
+    variableIndex_.insert({}, &zero_);
     registerPredefinedNames();
 }
 
@@ -26,15 +26,13 @@ void Engine::registerPredefinedNames() {
 }
 
 Cell* Engine::findCell(std::string_view name) {
-    const auto it = variableIndex_.find(std::string(name));
-    return it == variableIndex_.end() ? nullptr : it->second;
+    return variableIndex_.find(name);
 }
 
 Cell& Engine::cell(std::string_view name) {
     if (Cell* found = findCell(name)) return *found;
     Cell* created = &cells_.emplace_back(0.0);
-    variableOrder_.emplace_back(std::string(name), created);
-    variableIndex_.emplace(std::string(name), created);
+    variableIndex_.insert(variableOrder_.emplace_back(std::string(name), created).first, created);
     return *created;
 }
 
@@ -46,7 +44,9 @@ void Engine::ClearVariables(std::initializer_list<std::string_view> keep) {
     }
 }
 
-std::vector<std::pair<std::string, Cell*>> Engine::variables() const { return variableOrder_; }
+std::vector<std::pair<std::string, Cell*>> Engine::variables() const {
+    return {variableOrder_.begin(), variableOrder_.end()};
+}
 
 ErrorDetails Engine::errorDetails() const {
     ErrorDetails details;
@@ -76,9 +76,10 @@ std::vector<Cell> Engine::cellValues() const {
 
 std::string Engine::cellName(const Cell* cell) const {
     if (cell == &zero_) return "zero";
-    if (const auto it = literalValues_.find(cell); it != literalValues_.end()) {
+    for (const auto& [literal, value] : literals_) {
+        if (literal != cell) continue;
         char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.17g", it->second);
+        std::snprintf(buffer, sizeof buffer, "%.17g", value);
         return buffer;
     }
     for (const auto& [name, c] : variableOrder_) {

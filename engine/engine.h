@@ -14,6 +14,7 @@
 #include "hosts.h"
 #include "instruction.h"
 #include "lowered.h"
+#include "name_index.h"
 #include "random.h"
 #include "vocabulary.h"
 
@@ -157,7 +158,6 @@ private:
     RunPosition startOf(Instruction* start) const;
     RunPosition runSteps(RunPosition at, long long& budget);
     void lowerProgram(Instruction* entry);
-    bool isConstantCell(const Cell* cell) const;
     Instruction* emitInstruction();
     void settleEmitterMark(Instruction* instruction);
     void reduce();
@@ -180,13 +180,20 @@ private:
     std::deque<Instruction> instructions_;
     std::deque<ArgumentList> argumentLists_;
     std::deque<std::vector<LoweredInstruction>> loweredPrograms_;
+    struct LoweringScratch {  // kept between compilations, so lowering allocates little
+        std::vector<Instruction*> program, pending;
+        std::vector<const Cell*> literals;
+    } lowering_;
     bool fastForm_ = true;
 
     // VariableTable: names in insertion order, with an index for lookup.
     Cell zero_ = 0;
-    std::vector<std::pair<std::string, Cell*>> variableOrder_;
-    std::unordered_map<std::string, Cell*> variableIndex_;
-    std::unordered_map<const Cell*, double> literalValues_;  // for printing only
+    std::deque<std::pair<std::string, Cell*>> variableOrder_;  // a deque: names never move
+    NameIndex variableIndex_;
+    // Every literal cell with the value it was written with, in creation order; those of the
+    // program being compiled start at literalsOfProgram_.
+    std::vector<std::pair<const Cell*, double>> literals_;
+    size_t literalsOfProgram_ = 0;
 
     Instruction terminator_;
     Instruction stopped_;

@@ -18,12 +18,21 @@ Engine::RunPosition Engine::startOf(Instruction* start) const {
     return {start, nullptr};
 }
 
-// Runs until `budget` chain steps have run (budget 0) or the run ended. A fast instruction that
-// might take more steps than are left hands over to the chain, which steps one instruction at a
-// time up to the budget and hands back at the next instruction that starts a fast one.
+// Runs until `budget` chain steps have run (budget 0) or the run ended. While the budget holds
+// more than any one fast instruction can take, the fast form runs without looking at steps
+// before each instruction; near the end of the budget each is checked, and one that might take
+// more steps than are left hands over to the chain, which steps one instruction at a time up to
+// the budget and hands back at the next instruction that starts a fast one.
 Engine::RunPosition Engine::runSteps(RunPosition at, long long& budget) {
     while (budget > 0 && !at.ended()) {
-        for (const LoweredInstruction* f = at.fast; f;) {
+        const LoweredInstruction* f = at.fast;
+        while (f && budget >= kMostStepsOfOne) {
+            const Step step = f->run(*this, *f);
+            f = step.next;
+            budget -= step.steps;
+        }
+        while (f) {
+            if (budget == 0) return {nullptr, f};
             if (f->mostSteps > budget) {
                 at = {f->origin, nullptr};
                 break;
@@ -31,8 +40,8 @@ Engine::RunPosition Engine::runSteps(RunPosition at, long long& budget) {
             const Step step = f->run(*this, *f);
             f = step.next;
             budget -= step.steps;
-            if (!f || budget == 0) return {nullptr, f};
         }
+        if (!f && at.fast) return {};  // the fast form ran to the end
         for (Instruction* c = at.chain; c;) {
             if (fastForm_ && c->lowered && c->lowered->mostSteps <= budget) {
                 at = {nullptr, c->lowered};

@@ -10,6 +10,13 @@ namespace zolt {
 
 struct LoweredInstruction;
 
+// Linking over "pusto" and jumps stops after this many in a row, so that a loop of nothing but
+// jumps is still a loop of the fast form, one that counts its steps.
+constexpr int kMostLinkedOver = 16;
+// The most chain steps one fast instruction stands for: up to four joined instructions and the
+// instructions linked over after them.
+constexpr int kMostStepsOfOne = 4 + kMostLinkedOver;
+
 // What a lowered handler returns: where the run goes on (empty ends it) and how many chain
 // instructions ran on the way, the ones linked over included.
 struct Step {
@@ -27,6 +34,10 @@ struct LoweredInstruction {
     Cell* b = nullptr;
     Cell* result = nullptr;
     Cell* target = nullptr;
+    // A second operator joined after the first: its operands and its result cell.
+    Cell* c = nullptr;
+    Cell* d = nullptr;
+    Cell* result2 = nullptr;
     double constant = 0;  // a folded value
     const LoweredInstruction* next = nullptr;         // the path when a condition holds, or the only one
     const LoweredInstruction* alternative = nullptr;  // the path when it does not
@@ -36,7 +47,6 @@ struct LoweredInstruction {
                         // before messages are due sends it through the chain instead
     Instruction* origin = nullptr;  // the first chain instruction this one stands for
     int covers = 1;                 // how many chain instructions, from origin on, it does the work of
-    const char* name = "";          // for the disassembler
 };
 
 }  // namespace zolt

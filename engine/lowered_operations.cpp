@@ -93,7 +93,7 @@ Step unaryIntoAssignment(Engine&, I i) {
     return onward(i);
 }
 
-// "color" and "point" on the pixel buffer: a = x, b = y; "point" takes its colour from `result`.
+// "color" and "point" on the pixel buffer: a = x, b = y; "point" takes its colour from c.
 double colorAt(const Engine& e, I i) {
     const int x = op::truncate(*i.a + e.originX), y = op::truncate(*i.b + e.originY);
     if (!e.readBuffer.contains(x, y)) return 0;
@@ -113,7 +113,7 @@ Step colorInBufferIntoAssignment(Engine& e, I i) {
 Step pointInBuffer(Engine& e, I i) {
     const int x = op::truncate(*i.a + e.originX), y = op::truncate(*i.b + e.originY);
     if (e.writeBuffer.contains(x, y)) {
-        const unsigned c = static_cast<unsigned>(op::truncate(*i.result));
+        const unsigned c = static_cast<unsigned>(op::truncate(*i.c));
         unsigned char* pixel = e.writeBuffer.at(x, y);
         pixel[0] = static_cast<unsigned char>(c >> 16);  // B
         pixel[1] = static_cast<unsigned char>(c >> 8);   // G
@@ -165,6 +165,72 @@ const Entry kEntries[] = {
     {op::pointInBuffer, pointInBuffer, nullptr, nullptr, nullptr, {"point-buffer", "", ""}},
 };
 
+template <typename First, typename Second>
+Step pair(Engine&, I i) {
+    *i.result = First::apply(*i.a, *i.b);
+    *i.result2 = Second::apply(*i.c, *i.d);
+    return onward(i);
+}
+
+template <typename Count, typename Comparison>
+Step countThenTest(Engine&, I i) {
+    const double value = Count::apply(*i.a, *i.b);
+    *i.result = value;
+    *i.target = value;
+    const double test = Comparison::apply(*i.c, *i.d);
+    *i.result2 = test;
+    return branch(i, test);
+}
+
+struct Joined {
+    Handler first, second;
+    LoweredHandler run;
+    const char* name;
+};
+
+template <typename First, typename Second>
+constexpr Joined joined(Handler first, Handler second, const char* name) {
+    return {first, second, pair<First, Second>, name};
+}
+template <typename Count, typename Comparison>
+constexpr Joined counted(Handler count, Handler comparison, const char* name) {
+    return {count, comparison, countThenTest<Count, Comparison>, name};
+}
+
+const Joined kPairs[] = {
+    joined<Multiply, Add>(op::multiply, op::add, "multiply+add"),
+    joined<Multiply, Subtract>(op::multiply, op::subtract, "multiply+subtract"),
+    joined<Multiply, Multiply>(op::multiply, op::multiply, "multiply+multiply"),
+    joined<Add, Add>(op::add, op::add, "add+add"),
+    joined<Add, Subtract>(op::add, op::subtract, "add+subtract"),
+    joined<Add, Multiply>(op::add, op::multiply, "add+multiply"),
+    joined<Subtract, Add>(op::subtract, op::add, "subtract+add"),
+    joined<Subtract, Subtract>(op::subtract, op::subtract, "subtract+subtract"),
+    joined<Subtract, Multiply>(op::subtract, op::multiply, "subtract+multiply"),
+};
+
+const Joined kCountThenTest[] = {
+    counted<Add, Less>(op::add, op::less, "add>assign+less>ifdo"),
+    counted<Add, Greater>(op::add, op::greater, "add>assign+greater>ifdo"),
+    counted<Add, LessOrEqual>(op::add, op::lessOrEqual, "add>assign+less-or-equal>ifdo"),
+    counted<Add, GreaterOrEqual>(op::add, op::greaterOrEqual, "add>assign+greater-or-equal>ifdo"),
+    counted<Add, Equal>(op::add, op::equal, "add>assign+equal>ifdo"),
+    counted<Add, NotEqual>(op::add, op::notEqual, "add>assign+not-equal>ifdo"),
+    counted<Subtract, Less>(op::subtract, op::less, "subtract>assign+less>ifdo"),
+    counted<Subtract, Greater>(op::subtract, op::greater, "subtract>assign+greater>ifdo"),
+    counted<Subtract, LessOrEqual>(op::subtract, op::lessOrEqual, "subtract>assign+less-or-equal>ifdo"),
+    counted<Subtract, GreaterOrEqual>(op::subtract, op::greaterOrEqual, "subtract>assign+greater-or-equal>ifdo"),
+    counted<Subtract, Equal>(op::subtract, op::equal, "subtract>assign+equal>ifdo"),
+    counted<Subtract, NotEqual>(op::subtract, op::notEqual, "subtract>assign+not-equal>ifdo"),
+};
+
+template <size_t N>
+LoweredHandler find(const Joined (&table)[N], Handler first, Handler second) {
+    for (const Joined& j : table)
+        if (j.first == first && j.second == second) return j.run;
+    return nullptr;
+}
+
 const Entry* entryOf(Handler chain) {
     for (const Entry& entry : kEntries)
         if (entry.chain == chain) return &entry;
@@ -173,16 +239,14 @@ const Entry* entryOf(Handler chain) {
 
 }  // namespace
 
-LoweredHandler handlerFor(Handler chainHandler, Shape shape) {
+Shapes shapesOf(Handler chainHandler) {
     const Entry* entry = entryOf(chainHandler);
-    if (!entry) return nullptr;
-    switch (shape) {
-        case Shape::Alone: return entry->alone;
-        case Shape::IntoAssignment: return entry->intoAssignment;
-        case Shape::IntoConditional: return entry->intoConditional;
-    }
-    return nullptr;
+    if (!entry) return {};
+    return {entry->alone, entry->intoAssignment, entry->intoConditional};
 }
+
+LoweredHandler pairOf(Handler first, Handler second) { return find(kPairs, first, second); }
+LoweredHandler countThenTestOf(Handler count, Handler comparison) { return find(kCountThenTest, count, comparison); }
 
 bool fold(Handler chainHandler, double a, double b, double& value) {
     const Entry* entry = entryOf(chainHandler);
@@ -225,6 +289,10 @@ const char* nameOf(LoweredHandler handler) {
     if (handler == conditional) return "ifdo";
     if (handler == nothing) return "pusto";
     if (handler == onChain) return "chain";
+    for (const Joined& j : kPairs)
+        if (j.run == handler) return j.name;
+    for (const Joined& j : kCountThenTest)
+        if (j.run == handler) return j.name;
     for (const Entry& entry : kEntries) {
         const LoweredHandler shapes[] = {entry.alone, entry.intoAssignment, entry.intoConditional};
         for (int k = 0; k < 3; ++k)

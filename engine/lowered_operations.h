@@ -5,15 +5,22 @@
 
 namespace zolt::lowered {
 
-// How an operation is joined to the chain instruction after it.
-enum class Shape {
-    Alone,            // writes its result cell
-    IntoAssignment,   // and the assignment of that result to a variable
-    IntoConditional,  // and the conditional that tests that result
+// The fast handlers of a chain operation: alone (writing its result cell), joined with the
+// assignment of its result to a variable, and joined with the conditional that tests its
+// result; null where it has none.
+struct Shapes {
+    LoweredHandler alone = nullptr;
+    LoweredHandler intoAssignment = nullptr;
+    LoweredHandler intoConditional = nullptr;
 };
+Shapes shapesOf(Handler chainHandler);
 
-// The fast handler of a chain operation in a shape, or null when it has none in that shape.
-LoweredHandler handlerFor(Handler chainHandler, Shape shape);
+// Two arithmetic operators in a row, the second reading its operands after the first wrote
+// (such as x+a*c); null for other pairs.
+LoweredHandler pairOf(Handler first, Handler second);
+// An addition or subtraction assigned to a variable, then a comparison tested by a conditional
+// (a counting loop's k=k+1; ifdo(k<n)); null for other operators.
+LoweredHandler countThenTestOf(Handler count, Handler comparison);
 
 // The value of a two-operand operator on known operands, computed exactly as at run time;
 // false when the operator is not one or would stop the run.

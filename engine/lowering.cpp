@@ -10,25 +10,15 @@
 namespace zolt {
 namespace {
 
-using lowered::Shape;
-
-// A loop made of nothing but jumps must still be a loop of the fast form, one that counts its
-// steps; so linking over stops after this many.
-constexpr int kMostLinkedOver = 16;
-
 bool isLinkedOver(const Instruction* i) { return i->handler == op::nothing || i->handler == op::jump; }
 
 }  // namespace
 
-bool Engine::isConstantCell(const Cell* cell) const {
-    // A literal's cell belongs to its one occurrence; no instruction but an assignment to the
-    // literal itself ever writes it, and then it is that assignment's target, not an operand.
-    return cell == &zero_ || literalValues_.count(cell) != 0;
-}
 
 void Engine::lowerProgram(Instruction* entry) {
     if (!entry || vocabulary_->kind == VocabularyKind::Lock) return;  // the lock runs its chain
-    std::vector<Instruction*> program;
+    std::vector<Instruction*>& program = lowering_.program;
+    program.clear();
     for (Instruction* i = entry; i && i != &terminator_; i = i->chain) program.push_back(i);
 
     // Every chain instruction may start one fast instruction: its slot waits in a vector that is
@@ -42,7 +32,17 @@ void Engine::lowerProgram(Instruction* entry) {
     };
 
     auto slotOf = [&](const Instruction* i) { return &slots[static_cast<size_t>(i->lowered - first)]; };
-    std::vector<Instruction*> pending;
+    // A literal's cell belongs to its one occurrence, in this program; no instruction but an
+    // assignment to the literal itself ever writes it, and then it is that assignment's target.
+    std::vector<const Cell*>& literals = lowering_.literals;
+    literals.clear();
+    for (size_t k = literalsOfProgram_; k < literals_.size(); ++k) literals.push_back(literals_[k].first);
+    std::sort(literals.begin(), literals.end(), std::less<>());
+    auto isConstant = [&](const Cell* cell) {
+        return cell == &zero_ || std::binary_search(literals.begin(), literals.end(), cell, std::less<>());
+    };
+    std::vector<Instruction*>& pending = lowering_.pending;
+    pending.clear();
     auto reach = [&](Instruction* i) {
         LoweredInstruction* slot = slotOf(i);
         if (!slot->origin) {
@@ -94,28 +94,54 @@ void Engine::lowerProgram(Instruction* entry) {
             onward = x->chain;
             otherwise = x->alternative;
             branches = true;
-        } else if (LoweredHandler alone = lowered::handlerFor(x->handler, Shape::Alone)) {
-            slot->run = alone;
+        } else if (const lowered::Shapes shapes = lowered::shapesOf(x->handler); shapes.alone) {
+            slot->run = shapes.alone;
             if (x->arguments) {  // "color" (x, y) and "point" (x, y, colour)
                 const int count = x->handler == op::pointInBuffer ? 3 : 2;
                 slot->a = &x->argument(count);
                 slot->b = &x->argument(count - 1);
-                slot->result = count == 3 ? &x->argument(1) : x->result;
+                (count == 3 ? slot->c : slot->result) = count == 3 ? &x->argument(1) : x->result;
             } else {
                 slot->a = x->operandA;
                 slot->b = x->operandB;
                 slot->result = x->result;
             }
             double value = 0;
-            const bool folded = !x->arguments && isConstantCell(x->operandA) && isConstantCell(x->operandB) &&
+            const bool folded = !x->arguments && isConstant(x->operandA) && isConstant(x->operandB) &&
                                 lowered::fold(x->handler, *x->operandA, *x->operandB, value);
             if (folded) {
                 slot->run = lowered::constant;
                 slot->constant = value;
             }
-            const LoweredHandler assigned = lowered::handlerFor(x->handler, Shape::IntoAssignment);
-            const LoweredHandler tested = lowered::handlerFor(x->handler, Shape::IntoConditional);
-            if (feedsAssignment && (assigned || folded)) {
+            const LoweredHandler assigned = shapes.intoAssignment;
+            const LoweredHandler tested = shapes.intoConditional;
+            Instruction* test = feedsAssignment ? y->next : nullptr;  // a counting loop's comparison
+            Instruction* tested2 = test ? test->next : nullptr;
+            const LoweredHandler countThenTest =
+                !folded && tested2 && tested2->handler == op::conditional && test->result &&
+                        tested2->operandB == test->result
+                    ? lowered::countThenTestOf(x->handler, test->handler)
+                    : nullptr;
+            const LoweredHandler paired =
+                !folded && !feedsAssignment && !feedsConditional && y ? lowered::pairOf(x->handler, y->handler) : nullptr;
+            if (countThenTest) {
+                slot->run = countThenTest;
+                slot->target = y->operandA;
+                slot->c = test->operandA;
+                slot->d = test->operandB;
+                slot->result2 = test->result;
+                slot->covers = 4;
+                onward = tested2->chain;
+                otherwise = tested2->alternative;
+                branches = true;
+            } else if (paired) {
+                slot->run = paired;
+                slot->c = y->operandA;
+                slot->d = y->operandB;
+                slot->result2 = y->result;
+                slot->covers = 2;
+                onward = y->next;
+            } else if (feedsAssignment && (assigned || folded)) {
                 slot->run = folded ? lowered::constantIntoAssignment : assigned;
                 slot->target = y->operandA;
                 slot->covers = 2;

@@ -61,7 +61,9 @@ const Vocabulary kLock{VocabularyKind::Lock, "lock", {}, {}, {}, kLockFunctions,
 
 template <typename Entry>
 const Entry* findByName(std::span<const Entry> entries, std::string_view name) {
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return name == e.name; });
+    // The first byte tells most names apart without measuring the entry's name.
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [&](const Entry& e) { return !name.empty() && name[0] == e.name[0] && name == e.name; });
     return it == entries.end() ? nullptr : &*it;
 }
 

@@ -178,10 +178,9 @@ TEST(ChainAndFastForm, LoweredFormIsShownBesideTheChain) {
     Engine engine(VocabularyKind::Painter);
     ASSERT_EQ(engine.CompileProgram("k=0;l:k=k+1;ifdo(k<10)gotodopol(l);d_a_l:pusto();r=1/k;"), 0);
     const std::string expected =
-        "      1  assign             a=k b=0  next 2 (1)\n"
-        "    2-3  add>assign         a=k b=1 -> +1! -> k  next 4 (2)\n"
-        "    4-5  less>ifdo          a=k b=10 -> +1!  true 2 (3) false 8 (3)\n"
-        "    8-9  divide>assign      a=1 b=k -> +1! -> r  next end (2)\n";
+        "      1  assign               a=k b=0  next 2 (1)\n"
+        "    2-5  add>assign+less>ifdo a=k b=1 -> +1! -> k; c=k d=10 -> +1!  true 2 (5) false 8 (5)\n"
+        "    8-9  divide>assign        a=1 b=k -> +1! -> r  next end (2)\n";
     EXPECT_EQ(disassembleLowered(engine, engine.entryInstruction()), expected);
 }
 
