@@ -75,6 +75,13 @@ TEST(ZoltcCompile, PrintsTheChainAndHonoursTheDrawMode) {
     EXPECT_EQ(buffer.out, "   1  color-buffer (1, 2) -> +1!  next 2\n   2  assign       a=c b=+1!  next end\n");
 }
 
+TEST(ZoltcCompile, ShowsTheLoweredFormAfterTheChain) {
+    const auto r = runZoltc("compile --lowered", "k=k+1;");
+    EXPECT_EQ(r.out,
+              "   1  add          a=k b=1 -> +1!  next 2\n   2  assign       a=k b=+1!  next end\n"
+              "lowered:\n    1-2  add>assign           a=k b=1 -> +1! -> k  next end (2)\n");
+}
+
 TEST(Zoltc, RefusesBadCommandLinesAndInput) {
     struct Case {
         const char* args;
