@@ -51,6 +51,7 @@ int truncatedNumber(const QString& text) {
 
 TForm9::TForm9(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Open"));
+    paintSilver(this);
     DR = new QComboBox(this);
     DR->addItem(QStringLiteral("Working folder"), QDir::currentPath());
     DR->addItem(QStringLiteral("Home folder"), QDir::homePath());
@@ -166,6 +167,7 @@ void TForm9::FIClick(QListWidgetItem* item) {
 
 TForm10::TForm10(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Confirm"));
+    paintSilver(this);
     Image1 = questionPicture(this);
     L = new QLabel(this);
     L->setTextFormat(Qt::PlainText);
@@ -190,6 +192,7 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent) {
 
 TForm11::TForm11(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Sizes of a canvas"));
+    paintSilver(this);
     auto digits = [this] {
         auto* field = new QLineEdit(this);
         field->setMaxLength(5);

@@ -14,15 +14,6 @@
 namespace painter {
 namespace {
 
-const QColor kSilver(192, 192, 192);
-
-void paintSilver(QWidget* window) {
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, kSilver);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-}
-
 QLabel* textLabel(const QString& text, QWidget* parent, int pointSize = 8, bool bold = false) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -40,6 +31,13 @@ QLabel* pictureLabel(const QImage& picture, QWidget* parent) {
 }
 
 }  // namespace
+
+void paintSilver(QWidget* window) {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
 
 QPushButton* resultButton(QDialog* dialog, const QString& text, int result) {
     auto* button = new QPushButton(text, dialog);

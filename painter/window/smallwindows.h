@@ -52,6 +52,8 @@ public:
     QTextEdit* EdPr;
 };
 
+// The painter's windows are silver.
+void paintSilver(QWidget* window);
 // A button that ends `dialog` with `result`.
 QPushButton* resultButton(QDialog* dialog, const QString& text, int result);
 // The question symbol of the confirm windows.
