@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -420,6 +421,31 @@ TEST_F(WindowTest, PrintDrawsThePictureOnAPage) {
     });
     window->NPClick();
     EXPECT_GT(std::filesystem::file_size(path("page.pdf").toStdString()), 1000u);
+}
+
+}  // namespace
+}  // namespace paintertest
+
+namespace paintertest {
+namespace {
+
+TEST(WindowStart, AnUnreadableLibraryIsReportedBeforeTheStartWindowAndTheDefaultIsUsed) {
+    QTemporaryDir dir;
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "System Pictor";
+    std::filesystem::create_directories(folder / "Lumo.lmo");  // a folder where the file should be
+    painter::TForm1 window(folder.parent_path());
+    EXPECT_TRUE(window.loadReport().usedDefault());
+    EXPECT_EQ(window.programLibrary().tools.size(), 34u);
+    ModalAnswers answers;
+    answers.expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_FALSE(box.text().isEmpty());
+        return int(QMessageBox::Ok);
+    });
+    answers.expect<painter::TForm14>(1);
+    window.show();
+    for (int i = 0; i < 10 && answers.shown() < 2; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(answers.shown(), 2);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Lumo.lmo"));  // nothing was written over it
 }
 
 }  // namespace
