@@ -21,9 +21,15 @@ struct Program {
     std::string text;               // Windows-1251, every line ended by CR LF
 };
 
+// The build gives the file's absolute place: __FILE__ can be relative to the build folder (a
+// compiler cache may shorten it), and ctest runs each test in a folder of its own.
 inline std::string defaultPath() {
+#ifdef SYNTAX_CORPUS_FILE
+    return SYNTAX_CORPUS_FILE;
+#else
     const std::string here = __FILE__;
     return here.substr(0, here.find_last_of('/') + 1) + "program_corpus.txt";
+#endif
 }
 
 // Every record of the corpus file, in file order; empty if the file cannot be read.
