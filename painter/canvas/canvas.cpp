@@ -16,7 +16,7 @@ namespace painter {
 namespace {
 
 // Round down, also for negative numerators.
-int64_t floorDivide(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+__int128 floorDivide(__int128 a, __int128 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // Coordinates this far outside any picture only lose precision in QPainter; pulled in to this
 // bound a box keeps every pixel it covers on a picture of ordinary size.
@@ -108,7 +108,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     painter.setPen(QPen(QColor(toRgb(pen.color)), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (pen.inverting) painter.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter.drawRect(QRectF(near.left(), near.top(), near.width() - 1, near.height() - 1));
-    markChanged(box.adjusted(-pen.width, -pen.width, pen.width, pen.width));
+    markChanged(near.adjusted(-width, -width, width, width));
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
@@ -123,14 +123,14 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
         painter.setBrush(QColor(toRgb(brush.color)));
         painter.drawEllipse(pen.clear ? QRectF(box) : outlineBox);
     }
+    const int width = usableWidth(pen.width, image_);
     if (!pen.clear) {
-        const int width = usableWidth(pen.width, image_);
         painter.setPen(QPen(QColor(toRgb(pen.color)), width > 1 ? width : 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         if (pen.inverting) painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.drawEllipse(outlineBox);
     }
-    markChanged(box.adjusted(-pen.width, -pen.width, pen.width, pen.width));
+    markChanged(box.adjusted(-width, -width, width, width));
 }
 
 void Canvas::lineTo(int x, int y) {
@@ -152,7 +152,9 @@ void Canvas::lineTo(int x, int y) {
     first = std::max<int64_t>(first, 0);
     last = std::min<int64_t>(last, length - 1);
     for (int64_t i = first; i <= last; ++i) {
-        const int64_t minor = minor0 + floorDivide(2 * i * minorDelta + length, 2 * length);
+        // i and minorDelta each reach 2^32: their product needs more than 64 bits.
+        const __int128 scaled = __int128(2) * i * minorDelta + length;
+        const int64_t minor = minor0 + int64_t(floorDivide(scaled, __int128(2) * length));
         if (minor < 0 || minor >= minorLimit) continue;
         const int64_t major = major0 + i * majorStep;
         plot(int(alongX ? major : minor), int(alongX ? minor : major));

@@ -95,6 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "........\n"
                  "........\n"
                  "........\n"},
+        DrawCase{"a far diagonal crosses the picture corner to corner",
+                 [](Canvas& c) { c.moveTo(-2000000000, -2000000000); c.lineTo(2000000000, 2000000000); },
+                 "R.......\n"
+                 ".R......\n"
+                 "..R.....\n"
+                 "...R....\n"
+                 "....R...\n"
+                 ".....R..\n"},
+        DrawCase{"a pen wider than any picture covers it and no more",
+                 [](Canvas& c) { c.pen.width = 2147483647; c.rectangle(2, 2, 3, 3); c.ellipse(-2000000000, 0, 2000000000, 1); },
+                 "RRRRRRRR\n"
+                 "RRRRRRRR\n"
+                 "RRRRRRRR\n"
+                 "RRRRRRRR\n"
+                 "RRRRRRRR\n"
+                 "RRRRRRRR\n"},
         DrawCase{"a clear pen draws no line but moves",
                  [](Canvas& c) { c.pen.clear = true; c.moveTo(0, 0); c.lineTo(5, 0); c.pen.clear = false; c.lineTo(5, 3); },
                  ".....R..\n"
