@@ -2,11 +2,13 @@
 #include <QScreen>
 
 #include "application.h"
+#include "demonstration.h"
 #include "mainwindow.h"
 
 int main(int argc, char** argv) {
     auto app = mindloom::startApplication(argc, argv, "pictor", "Pictor");
     painter::TForm1 window;
+    painter::installDemonstration(window);
     // Maximised; the geometry too, for desktops without a window manager to maximise it.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();

@@ -159,7 +159,11 @@ void Canvas::lineTo(int x, int y) {
         const int64_t major = major0 + i * majorStep;
         plot(int(alongX ? major : minor), int(alongX ? minor : major));
     }
-    markChanged(QRect(QPoint(pulledIn(from.x()), pulledIn(from.y())), QPoint(pulledIn(to.x()), pulledIn(to.y()))).normalized());
+    // From the corners' smaller and larger coordinates: QRect::normalized() leaves a rectangle one
+    // pixel "inverted" (a line one pixel up or left) empty, and that part would never be shown.
+    const QPoint a(pulledIn(from.x()), pulledIn(from.y())), b(pulledIn(to.x()), pulledIn(to.y()));
+    markChanged(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                      QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))));
 }
 
 void Canvas::thickSegment(QPoint from, QPoint to) {

@@ -90,9 +90,10 @@ QImage calloutPicture(const QImage& snapshot, QPoint uv, bool pressed) {
 
 }  // namespace
 
-DemoPlayer::DemoPlayer(DemoStage& stage)
-    : stage_(stage), script_(demoScript()), Form13_(std::make_unique<TForm13>()),
-      Form16_(std::make_unique<TForm16>()) {}
+DemoPlayer::DemoPlayer(DemoStage& stage, DemoFlags flags)
+    : stage_(stage), script_(demoScript()), running_(flags.running ? *flags.running : ownRunning_),
+      stop_(flags.stop ? *flags.stop : ownStop_), closeAfter_(flags.closeAfter ? *flags.closeAfter : ownCloseAfter_),
+      Form13_(std::make_unique<TForm13>()), Form16_(std::make_unique<TForm16>()) {}
 
 DemoPlayer::~DemoPlayer() = default;
 
@@ -299,34 +300,35 @@ void DemoPlayer::saveArea(QPoint at) {
 }
 
 void DemoPlayer::restoreArea() {
-    QPainter p(&stage_.canvas());
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(areaAt_, area_);
-    p.end();
+    stage_.putOnCanvas(areaAt_, area_);
     pointerDrawn_ = false;
     stage_.canvasChanged(QRect(areaAt_, area_.size()));
 }
 
 void DemoPlayer::drawOnCanvas(const QImage& picture, QPoint at) {
-    QPainter p(&stage_.canvas());
-    p.drawImage(at, picture);
+    QImage under = stage_.canvas().copy(QRect(at, picture.size()));
+    QPainter p(&under);
+    p.drawImage(0, 0, picture);
+    p.end();
+    stage_.putOnCanvas(at, under);
 }
 
 void DemoPlayer::caption(char c) {
     const CaptionRow* row = captionFor(c);
-    QImage& canvas = stage_.canvas();
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSize(12);
-    QPainter p(&canvas);
-    p.setFont(font);
     const QString text = QString::fromLatin1(row->text);
-    const QFontMetrics metrics = p.fontMetrics();
-    const QRect box(20, 252, metrics.horizontalAdvance(text), metrics.height());
-    p.fillRect(box, c == '=' ? QColor(192, 192, 192) : QColor(Qt::white));
+    const QFontMetrics metrics(font);
+    QImage box(metrics.horizontalAdvance(text), metrics.height(), QImage::Format_RGB32);
+    box.fill(c == '=' ? QColor(192, 192, 192) : QColor(Qt::white));
+    QPainter p(&box);
+    p.setFont(font);
     p.setPen(row->colour);
-    p.drawText(box.left(), box.top() + metrics.ascent(), text);
+    p.drawText(0, metrics.ascent(), text);
     p.end();
-    stage_.canvasChanged(box);
+    const QPoint at(20, 252);
+    stage_.putOnCanvas(at, box);
+    stage_.canvasChanged(QRect(at, box.size()));
 }
 
 void DemoPlayer::callout(Callout which, QPoint uv) {

@@ -23,9 +23,17 @@ namespace painter {
 class TForm13;
 class TForm16;
 
+// DemoRunning, DemoStop and CloseAfterDemo. The main window keeps them, since its handlers set
+// them; without a window the player keeps its own.
+struct DemoFlags {
+    bool* running = nullptr;
+    bool* stop = nullptr;
+    bool* closeAfter = nullptr;
+};
+
 class DemoPlayer {
 public:
-    explicit DemoPlayer(DemoStage& stage);
+    explicit DemoPlayer(DemoStage& stage, DemoFlags flags = {});
     ~DemoPlayer();
     DemoPlayer(const DemoPlayer&) = delete;
     DemoPlayer& operator=(const DemoPlayer&) = delete;
@@ -83,9 +91,10 @@ private:
     std::string script_;
     double pauseScale_ = 1.0;
 
-    bool running_ = false;
-    bool stop_ = false;
-    bool closeAfter_ = false;
+    bool ownRunning_ = false, ownStop_ = false, ownCloseAfter_ = false;
+    bool& running_;
+    bool& stop_;
+    bool& closeAfter_;
 
     int number_ = 0;              // the digits read so far
     QPoint point_;                // the scripted point (X, Y)

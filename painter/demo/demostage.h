@@ -32,9 +32,11 @@ public:
     // The main window: its controls get the demonstration's cursor; minimised, no callouts.
     virtual QWidget* window() = 0;
 
-    // The canvas picture `Im`. The player draws its pointer and captions on it directly and
-    // tells the window which rectangle to show at once.
-    virtual QImage& canvas() = 0;
+    // The canvas picture `Im`. The player puts its pointer, mouse and captions on it (opaque
+    // pixels, clipped to the picture), takes them off again the same way, and tells the window
+    // which rectangle to show at once.
+    virtual const QImage& canvas() = 0;
+    virtual void putOnCanvas(QPoint at, const QImage& picture) = 0;
     virtual void canvasChanged(const QRect& rect) = 0;
     virtual QPoint penPosition() const = 0;
     virtual void setPenPosition(QPoint point) = 0;

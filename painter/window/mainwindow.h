@@ -118,8 +118,9 @@ public:
     // The palette button of a tool record and the menu item of an effect record (by list index).
     QToolButton* toolButton(int toolIndex) const;
     QAction* effectItem(int effectIndex) const;
-    // Places the visible tool buttons three a row again, after tools were added or deleted.
-    void layoutPalette();
+    // Places the visible tool buttons three a row again, after tools were added or deleted; the
+    // demonstration shows the standard tools only, the deleted ones too.
+    void layoutPalette(bool standardOnly = false);
     // Makes a button for a tool record appended to the library, and a menu item for an effect.
     QToolButton* addToolButton(int toolIndex, const QImage& picture);
     QAction* addEffectItem(int effectIndex);

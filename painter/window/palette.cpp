@@ -117,12 +117,12 @@ void TForm1::setToolPicture(int toolIndex, const QImage& picture) {
 
 QImage TForm1::toolPicture(int toolIndex) const { return toolPictures_.at(toolIndex); }
 
-void TForm1::layoutPalette() {
+void TForm1::layoutPalette(bool standardOnly) {
     int n = 0;  // the Select button holds place 0
     for (int i = 0; i < static_cast<int>(toolButtons_.size()); ++i) {
         QToolButton* button = toolButtons_[i];
         if (!button) continue;
-        const bool visible = library_.tools[i].alive();
+        const bool visible = standardOnly ? library_.tools[i].standard() : library_.tools[i].alive();
         button->setVisible(visible);
         if (!visible) continue;
         ++n;

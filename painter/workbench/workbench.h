@@ -69,6 +69,9 @@ public:
     // The picture as saved or written out: Im without the selection frame.
     QImage pictureWithoutFrame() const;
     const Canvas& canvas() const { return im_; }
+    // Im itself, for the demonstration: it puts its pointer and captions over the picture and
+    // takes them off again, leaving undo, ImR and the mouse state alone.
+    Canvas& demonstrationCanvas() { return im_; }
     const Canvas& work() const { return imR_; }                // ImR
     const QImage& undoPicture() const { return imP_; }         // ImP
     const QImage& olderUndoPicture() const { return imP2_; }   // ImP2

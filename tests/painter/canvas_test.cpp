@@ -246,6 +246,22 @@ TEST(Canvas, TextIsDrawnOnTheBrushColourAndReportedChanged) {
     EXPECT_EQ(canvas.pixel(4, 4), 0xFFFFFF);
 }
 
+TEST(Canvas, ChangedRectangleCoversEveryLineDrawn) {
+    // Lines one pixel up or left of their start are the easy ones to lose.
+    for (const QPoint step : {QPoint(8, -1), QPoint(-8, 1), QPoint(1, -8), QPoint(-1, 8), QPoint(8, 1), QPoint(-8, -8)}) {
+        Canvas canvas(40, 40);
+        canvas.takeChanged();
+        canvas.moveTo(20, 20);
+        canvas.lineTo(20 + step.x(), 20 + step.y());
+        const QRect changed = canvas.takeChanged();
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (canvas.pixel(x, y) != 0xFFFFFF)
+                    EXPECT_TRUE(changed.contains(x, y)) << "(" << x << "," << y << ") after a line by "
+                                                        << step.x() << "," << step.y();
+    }
+}
+
 TEST(Canvas, ChangedRectangleCoversWhatWasDrawnOnly) {
     Canvas canvas(50, 50);
     canvas.takeChanged();

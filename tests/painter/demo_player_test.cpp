@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <demoeffect.h>
@@ -63,7 +64,12 @@ public:
 
     library::ProgramLibrary& library() override { return lib; }
     QWidget* window() override { return &window_; }
-    QImage& canvas() override { return canvasImage; }
+    const QImage& canvas() override { return canvasImage; }
+    void putOnCanvas(QPoint at, const QImage& picture) override {
+        QPainter p(&canvasImage);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(at, picture);
+    }
     void canvasChanged(const QRect&) override { changedCanvas.push_back(canvasImage); }
     QPoint penPosition() const override { return pen; }
     void setPenPosition(QPoint point) override { pen = point; }

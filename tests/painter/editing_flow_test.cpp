@@ -33,29 +33,13 @@
 #include "programedit.h"
 #include "programpanel.h"
 #include "statementmenu.h"
+#include "window_folder.h"
 #include "workbench.h"
 
 using namespace painter;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A working folder of its own for every test, removed afterwards.
-class Folder {
-public:
-    Folder() {
-        static std::atomic<int> serial{0};
-        path_ = fs::temp_directory_path() /
-                ("pictor_editing_" + std::to_string(QCoreApplication::applicationPid()) + "_" + std::to_string(serial++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Folder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // What the user answers in the flow's windows. Anything else shown modally fails the test.
 struct Answers {
@@ -140,7 +124,7 @@ protected:
     // The palette place of the n-th visible tool (the Select button holds place 0).
     static QPoint place(int n) { return QPoint((n % 3) * 28 + 4, (n / 3) * 28 + 4); }
 
-    Folder folder;
+    WindowFolder folder{"pictor_editing_"};
     std::optional<TForm1> window;
     ChangeFlow* flow = nullptr;
 };

@@ -1,0 +1,233 @@
+#include "demonstration.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "changedialog.h"
+#include "colorpanelview.h"
+#include "demoeffect.h"
+#include "demoplayer.h"
+#include "demostage.h"
+#include "errorwindow.h"
+#include "intake.h"
+#include "mainwindow.h"
+#include "namewindows.h"
+#include "programedit.h"
+#include "programpanel.h"
+#include "syntaxes.h"
+#include "workbench.h"
+
+namespace painter {
+
+namespace {
+
+// TForm1 as the demonstration's stage: every call goes to the handler a user's click would
+// reach, or to the workbench where the window would ignore the canvas while the demonstration plays.
+class WindowStage : public DemoStage {
+public:
+    explicit WindowStage(TForm1& window) : w_(window), Form2_(new TForm2(&window)), Form6_(new TForm6(&window)) {}
+
+    library::ProgramLibrary& library() override { return w_.programLibrary(); }
+    QWidget* window() override { return &w_; }
+
+    const QImage& canvas() override { return bench().picture(); }
+    void putOnCanvas(QPoint at, const QImage& picture) override {
+        bench().demonstrationCanvas().copyRect(at, picture, picture.rect());
+    }
+    void canvasChanged(const QRect&) override { show(); }
+    QPoint penPosition() const override { return w_.workbench().canvas().penPosition(); }
+    void setPenPosition(QPoint point) override { bench().demonstrationCanvas().moveTo(point.x(), point.y()); }
+
+    void press(QPoint p) override {
+        bench().press(p.x(), p.y());
+        show();
+    }
+    void move(QPoint p) override {
+        bench().move(p.x(), p.y(), true);
+        show();
+    }
+    void release(QPoint) override {
+        bench().release();
+        show();
+    }
+
+    void clickTool(int toolIndex) override {
+        if (QToolButton* button = w_.toolButton(toolIndex)) {
+            button->setChecked(true);
+            w_.BBClick(button);
+        }
+    }
+    void clickSelectTool() override {
+        w_.SpeedButton1->setChecked(true);
+        w_.SpeedButton1Click();
+    }
+    void undo() override { w_.BSOClick(); }
+    // The colour panel's own clicks stop the demonstration, so its colours go straight to the
+    // workbench.
+    void clickSwatch(int number) override {
+        if (const Swatch* swatch = swatchNumbered(number)) {
+            bench().applyColor(swatch->color);
+            show();
+            w_.colors->refresh();
+        }
+    }
+    void runEffect(int effectIndex) override {
+        if (QAction* item = w_.effectItem(effectIndex)) w_.NNClick(item);
+    }
+    void addEffectItem(int effectIndex) override { w_.addEffectItem(effectIndex); }
+
+    void hideStatementMenu() override {
+        if (w_.hideStatementMenu) w_.hideStatementMenu();
+    }
+    void clearEditor() override { w_.panel->Ed->clear(); }
+    void insertEditorText(const QString& text) override { w_.panel->Ed->insertPlainText(text); }
+    std::string editorText1251() const override { return w_.panel->Ed->text1251(); }
+    int selectedSyntax() const override { return w_.panel->Sintex->currentIndex(); }
+    int intakeEditorText(std::string& internal, zolt::Instruction*& code) override {
+        const std::string text = editorText1251();
+        zolt::Engine& engine = w_.engine();
+        engine.setDrawMode(drawModeOf(text, selectedSyntax()));
+        zolt::syntax::WorkText work;
+        zolt::ErrorDetails details;
+        const int result =
+            zolt::syntax::IntakeEditorText(work, text, zolt::syntax::readerForSyntax(selectedSyntax()), engine, &details);
+        w_.BStopI->hide();
+        if (result != 0) {
+            mindloom::ShowError(*w_.Form8, result, details);
+            return result;
+        }
+        internal = work;
+        code = engine.entryInstruction();
+        return 0;
+    }
+    void clearEditorModified() override { w_.panel->Ed->setModifiedMark(false); }
+
+    void showChangeQuestion(bool visible, bool editEnabled) override {
+        if (!visible) {
+            Form2_->hide();
+            return;
+        }
+        Form2_->prepare(false, editEnabled);
+        Form2_->show();
+        Form2_->repaint();
+    }
+    void showNameWindow(bool visible) override {
+        if (!visible) {
+            Form6_->hide();
+            return;
+        }
+        Form6_->show();
+        Form6_->FormShow();
+        Form6_->repaint();
+    }
+    void setNameText(const QString& text) override {
+        Form6_->Edit1->setText(text);
+        Form6_->repaint();
+    }
+
+    void setDemoMenuEnabled(bool enabled) override { w_.N24->setEnabled(enabled); }
+    void setUserPictureAside() override {
+        bench().dropSelection();
+        userPicture_ = bench().pictureWithoutFrame();
+        userModified_ = bench().imageModified();
+    }
+    void prepareDemoCanvas() override {
+        bench().resizeCanvas(400, 280);
+        bench().newImage();
+        show();
+    }
+    void restoreUserPicture() override {
+        bench().dropSelection();
+        bench().openImage(userPicture_);
+        bench().takeUndoSnapshot();
+        bench().reapplyPenAndBrush();
+        bench().setImageModified(userModified_);
+        userPicture_ = QImage();
+        show();
+        w_.BSO->setEnabled(false);
+        w_.N15->setEnabled(false);
+    }
+    void layOutPalette(bool standardOnly) override {
+        w_.Pa->verticalScrollBar()->setValue(0);
+        w_.layoutPalette(standardOnly);
+    }
+    void showEffectItems(bool standardOnly) override {
+        const library::ProgramLibrary& lib = w_.programLibrary();
+        for (int i = 0; i < static_cast<int>(lib.effects.size()); ++i) {
+            QAction* item = w_.effectItem(i);
+            if (!item) continue;
+            if (!standardOnly) item->setVisible(lib.effects[i].alive());
+            else if (lib.effects[i].standard()) item->setVisible(true);
+        }
+    }
+    void activateLineIndicator() override {
+        bench().activateIndicator(Indicator::Line);
+        w_.colors->refresh();
+    }
+    void setUndoEnabled(bool enabled) override { w_.BSO->setEnabled(enabled); }
+    void clickFirstTool() override {
+        const library::ProgramLibrary& lib = w_.programLibrary();
+        for (int i = 0; i < static_cast<int>(lib.tools.size()); ++i) {
+            if (!lib.tools[i].alive()) continue;
+            clickTool(i);
+            return;
+        }
+    }
+    void closeWindow() override { w_.close(); }
+
+    QImage snapshot(Callout which) override {
+        return w_.grab(QRect(corner(which, false), which == Callout::A ? QSize(104, 114) : QSize(127, 77))).toImage();
+    }
+    QPoint calloutPosition(Callout which) override { return corner(which, true); }
+
+private:
+    Workbench& bench() { return w_.workbench(); }
+    // The selection frame does not blink while the demonstration plays: a blink between saving
+    // the area under the pointer and putting it back would leave pieces of the frame behind.
+    void show() {
+        w_.showChanges();
+        w_.Timer1->stop();
+    }
+    // A: the Undo button's top-left corner; B: 40 pixels below the lower panel's.
+    QPoint corner(Callout which, bool onScreen) const {
+        QWidget* control = which == Callout::A ? static_cast<QWidget*>(w_.BSO) : w_.Panel1;
+        const QPoint offset = which == Callout::A ? QPoint(0, 0) : QPoint(0, 40);
+        return onScreen ? control->mapToGlobal(offset) : control->mapTo(&w_, offset);
+    }
+
+    TForm1& w_;
+    // The change question and the name window played as a show; the window owns them.
+    TForm2* Form2_;
+    TForm6* Form6_;
+    QImage userPicture_;
+    bool userModified_ = false;
+};
+
+// Owned by the window, so the stage and the player live exactly as long as it does.
+class Demonstration : public QObject {
+public:
+    explicit Demonstration(TForm1& window)
+        : QObject(&window), stage_(window),
+          player_(stage_, DemoFlags{&window.DemoRunning, &window.DemoStop, &window.CloseAfterDemo}) {}
+    DemoPlayer& player() { return player_; }
+
+private:
+    WindowStage stage_;
+    DemoPlayer player_;
+};
+
+}  // namespace
+
+DemoPlayer& installDemonstration(TForm1& window) {
+    auto* demonstration = new Demonstration(window);
+    window.playDemonstration = [demonstration] { demonstration->player().play(); };
+    return demonstration->player();
+}
+
+}  // namespace painter

@@ -1,0 +1,177 @@
+// The demonstration in pictor's main window with the default library, every pause shortened:
+// what a full run leaves behind, and how a stop, a close and a compile error end it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include <errorwindow.h>
+#include <modal.h>
+
+#include "demonstration.h"
+#include "demoplayer.h"
+#include "imagewindows.h"
+#include "mainwindow.h"
+#include "programedit.h"
+#include "programpanel.h"
+#include "smallwindows.h"
+#include "syntaxes.h"
+#include "window_folder.h"
+#include "workbench.h"
+
+using namespace painter;
+namespace fs = std::filesystem;
+
+namespace {
+
+QImage userPicture() {
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 0));
+    for (int x = 0; x < 120; ++x) picture.setPixelColor(x, 45, Qt::blue);
+    return picture;
+}
+
+class DemoWindowTest : public ::testing::Test {
+protected:
+    DemoWindowTest() : window(folder.path()), player(installDemonstration(window)) {
+        player.setPauseScale(0);
+        window.workbench().openImage(userPicture());
+        window.showChanges();
+    }
+
+    // Calls `look` at every turn of the event loop while the demonstration plays.
+    void watch(std::function<void()> look) {
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [this, look = std::move(look)] {
+            if (window.DemoRunning) look();
+        });
+        poll.start();
+    }
+
+    mindloom::ScopedModalScript answering() {
+        return mindloom::ScopedModalScript([this](QDialog& dialog) -> int {
+            if (qobject_cast<TForm14*>(&dialog)) return 1;
+            if (qobject_cast<mindloom::TForm8*>(&dialog)) {
+                ++errors;
+                return 1;
+            }
+            if (qobject_cast<TForm10*>(&dialog)) {
+                saveQuestions.push_back(window.DemoRunning);
+                return 2;  // do not save
+            }
+            ADD_FAILURE() << "unexpected window " << dialog.windowTitle().toStdString();
+            return 0;
+        });
+    }
+
+    int effectNamed(const char* name) {
+        const auto& effects = window.programLibrary().effects;
+        for (int i = 0; i < static_cast<int>(effects.size()); ++i)
+            if (effects[i].name == name) return i;
+        return -1;
+    }
+    bool currentToolIs(int index) {
+        return window.panel->currentRecord() == &window.programLibrary().tools[index] &&
+               window.toolButton(index)->isChecked();
+    }
+
+    WindowFolder folder{"pictor_demo_"};
+    TForm1 window;
+    DemoPlayer& player;
+    QTimer poll;
+    int errors = 0;
+    std::vector<bool> saveQuestions;  // whether the demonstration still played at each
+};
+
+TEST_F(DemoWindowTest, FullRunLeavesTheNewEffectInTheShadowSubmenuAndTheUsersPicture) {
+    auto answers = answering();
+    // a standard tool the user deleted: the Pencil, which draws most of the picture
+    window.programLibrary().tools[0].aliveFlag = '0';
+    window.layoutPalette();
+    bool pencilShown = false, pencilUsed = false;
+    watch([&] {
+        pencilShown = pencilShown || !window.toolButton(0)->isHidden();
+        pencilUsed = pencilUsed || window.panel->currentRecord() == &window.programLibrary().tools[0];
+    });
+    window.N24Click();
+
+    EXPECT_TRUE(pencilShown);
+    EXPECT_TRUE(pencilUsed);
+    EXPECT_TRUE(window.toolButton(0)->isHidden());
+    EXPECT_TRUE(currentToolIs(1));  // the first living tool
+    const int added = effectNamed("Effect from Demonstration");
+    ASSERT_GE(added, 0);
+    const library::ProgramRecord& record = window.programLibrary().effects[added];
+    EXPECT_EQ(record.standardFlag, '0');
+    EXPECT_TRUE(record.alive());
+    EXPECT_TRUE(window.effectMenuFor('4')->actions().contains(window.effectItem(added)));
+    EXPECT_TRUE(window.effectItem(added)->isVisible());
+    EXPECT_FALSE(window.LibraryModified);
+    EXPECT_FALSE(window.BSO->isEnabled());
+    EXPECT_FALSE(window.N15->isEnabled());
+    EXPECT_EQ(window.workbench().picture(), userPicture());
+    EXPECT_FALSE(window.imageModified());
+    EXPECT_EQ(errors, 0);
+    EXPECT_FALSE(window.DemoRunning);
+    EXPECT_TRUE(window.N24->isEnabled());
+}
+
+TEST_F(DemoWindowTest, MenuClickStopsItWithinOneCommandAndPutsEverythingBack) {
+    auto answers = answering();
+    const library::ProgramLibrary& lib = window.programLibrary();
+    int turns = 0;
+    watch([&] {
+        // once something is drawn, the user opens the File menu
+        if (++turns == 40) QMetaObject::invokeMethod(window.N1, "aboutToShow");
+    });
+    window.N24Click();
+
+    EXPECT_TRUE(window.DemoStop);
+    EXPECT_EQ(effectNamed("Effect from Demonstration"), -1);
+    EXPECT_EQ(window.workbench().picture(), userPicture());
+    EXPECT_TRUE(currentToolIs(0));
+    for (int i = 0; i < static_cast<int>(lib.effects.size()); ++i)
+        EXPECT_EQ(window.effectItem(i)->isVisible(), lib.effects[i].alive());
+    EXPECT_FALSE(window.BSO->isEnabled());
+}
+
+TEST_F(DemoWindowTest, ClosingDuringItAsksTheUsualQuestionsAfterItStopped) {
+    auto answers = answering();
+    window.workbench().setImageModified(true);
+    window.show();  // the start window, then the first paint plays the demonstration
+    bool closing = false;
+    watch([&] {
+        if (!closing) {
+            closing = true;
+            window.close();
+        }
+    });
+    for (int i = 0; i < 50 && !closing; ++i) QApplication::processEvents();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(saveQuestions, std::vector<bool>{false});  // asked once, after the demonstration ended
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.DemoRunning);
+}
+
+TEST_F(DemoWindowTest, TypedProgramThatDoesNotCompileIsNotRegisteredAndRunsNothing) {
+    auto answers = answering();
+    window.panel->Sintex->setCurrentIndex(4);  // the user chose C++
+    const std::size_t effects = window.programLibrary().effects.size();
+    window.N24Click();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(window.programLibrary().effects.size(), effects);
+    EXPECT_EQ(window.workbench().picture(), userPicture());
+}
+
+}  // namespace
