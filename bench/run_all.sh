@@ -15,21 +15,24 @@ if [ -x "$build/bin/engine_bench" ] && [ -x "$build/bin/quinto_bench" ] && comma
   # The median of one column of a benchmark's CSV output, by benchmark and column name.
   median() {  # csv name column
     awk -F, -v name="\"$2_median\"" -v column="$3" '
-      NR == 1 { for (i = 1; i <= NF; i++) if ($i == column) c = i; next }
+      NR == 1 { for (i = 1; i <= NF; i++) if ($i == column || $i == "\"" column "\"") c = i; next }
       $1 == name { print $c }' <<<"$1"
   }
   ratio() { awk -v lua="$1" -v zolt="$2" 'BEGIN { printf "%.2f", lua / zolt }'; }
   scaled() { awk -v v="$1" -v f="$2" 'BEGIN { printf "%.2f", v * f }'; }
   repeat=(--benchmark_repetitions=15 --benchmark_report_aggregates_only=true --benchmark_format=csv)
-  engine=$("$build/bin/engine_bench" "${repeat[@]}" 2>/dev/null)
-  quinto=$("$build/bin/quinto_bench" "${repeat[@]}" 2>/dev/null)
+  # One run per kind of counter: the CSV output wants the same counters in every row.
+  loops=$("$build/bin/engine_bench" --benchmark_filter='^TightLoop/' "${repeat[@]}" 2>/dev/null)
+  negatives=$("$build/bin/engine_bench" --benchmark_filter='^Negative/' "${repeat[@]}" 2>/dev/null)
+  compiles=$("$build/bin/engine_bench" --benchmark_filter='^CompileHundredPrograms$' "${repeat[@]}" 2>/dev/null)
+  turns=$("$build/bin/quinto_bench" --benchmark_filter='^BM_StandardTurnMidGame$' "${repeat[@]}" 2>/dev/null)
 
-  loop=$(scaled "$(median "$engine" TightLoop/fast ns_per_round)" 1e9)
-  loop_chain=$(scaled "$(median "$engine" TightLoop/OnChain ns_per_round)" 1e9)
-  negative=$(scaled "$(median "$engine" Negative/fast ns_per_pixel)" 1e9)
-  negative_chain=$(scaled "$(median "$engine" Negative/OnChain ns_per_pixel)" 1e9)
-  compile=$(scaled "$(median "$engine" CompileHundredPrograms us_per_program)" 1e6)
-  turn=$(median "$quinto" BM_StandardTurnMidGame cpu_time)
+  loop=$(scaled "$(median "$loops" TightLoop/fast ns_per_round)" 1e9)
+  loop_chain=$(scaled "$(median "$loops" TightLoop/OnChain ns_per_round)" 1e9)
+  negative=$(scaled "$(median "$negatives" Negative/fast ns_per_pixel)" 1e9)
+  negative_chain=$(scaled "$(median "$negatives" Negative/OnChain ns_per_pixel)" 1e9)
+  compile=$(scaled "$(median "$compiles" CompileHundredPrograms us_per_program)" 1e6)
+  turn=$(median "$turns" BM_StandardTurnMidGame cpu_time)
 
   lua_loop=$(lua5.4 "$here/lua/tight_loop.lua")
   lua_negative=$(lua5.4 "$here/lua/negative.lua")
