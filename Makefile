@@ -7,10 +7,10 @@ FUZZDIR  ?= build-fuzz
 APP      ?= pictor
 JOBS     ?= $(shell nproc)
 
-PACKAGES := cmake ninja-build g++ clang libgtest-dev libbenchmark-dev qt6-base-dev libqt6printsupport6 \
+PACKAGES := cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libbenchmark-dev qt6-base-dev libqt6printsupport6 \
             libgl-dev xvfb xauth lua5.4 hyperfine
 
-.PHONY: all deps build run test test-fast sanitize-test bench fuzz clean
+.PHONY: all deps build run test test-fast sanitize-test fuzz-build fuzz-smoke bench fuzz clean
 
 all: build
 
@@ -33,7 +33,7 @@ run: build
 	@if [ -x $(BUILD)/bin/$(APP) ]; then exec $(BUILD)/bin/$(APP); \
 	else echo "$(APP) is not part of the suite yet (choose APP=pictor, quinto or zolt)"; fi
 
-test: build sanitize-test
+test: build sanitize-test fuzz-smoke
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The Qt-free core (engine, syntax, codec, zoltc) and its tests under AddressSanitizer and UBSan.
@@ -46,16 +46,25 @@ sanitize-test: deps
 bench: build
 	bench/run_all.sh $(BUILD)
 
-# libFuzzer over intake, compiler and bounded runs of all five syntaxes, for FUZZ_SECONDS
-# (crashes and their inputs land in $(FUZZDIR)/findings).
-FUZZ_SECONDS ?= 600
-fuzz: deps
+# The libFuzzer targets (clang, ASan + UBSan) over the Qt-free core, and their seed corpora: the
+# syntax tests' programs in every syntax, the library tests' texts and library files.
+fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMINDLOOM_CORE_ONLY=ON -DMINDLOOM_FUZZ=ON
-	cmake --build $(FUZZDIR) -j $(JOBS) --target syntax_fuzzer syntax_fuzz_seeds
+	cmake --build $(FUZZDIR) -j $(JOBS) --target syntax_fuzzer syntax_fuzz_seeds library_fuzzer library_fuzz_seeds
 	$(FUZZDIR)/bin/syntax_fuzz_seeds tests/syntax/program_corpus.txt $(FUZZDIR)/corpus
+	$(FUZZDIR)/bin/library_fuzz_seeds $(FUZZDIR)/library-corpus
 	mkdir -p $(FUZZDIR)/findings
-	$(FUZZDIR)/bin/syntax_fuzzer $(FUZZDIR)/corpus fuzz/regressions -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	  -artifact_prefix=$(FUZZDIR)/findings/ -print_final_stats=1
+
+# Each fuzzer for FUZZ_SECONDS over its corpus and fuzz/regressions; a crash, leak or failed check
+# stops with the input in $(FUZZDIR)/findings. make test runs it for a minute each.
+FUZZ_SECONDS ?= 600
+FUZZ_RUN = -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZDIR)/findings/ -print_final_stats=1
+fuzz: fuzz-build
+	$(FUZZDIR)/bin/syntax_fuzzer $(FUZZDIR)/corpus fuzz/regressions $(FUZZ_RUN) -max_len=4096
+	$(FUZZDIR)/bin/library_fuzzer $(FUZZDIR)/library-corpus tests/painter/libraries fuzz/regressions $(FUZZ_RUN) -max_len=16384
+
+fuzz-smoke:
+	$(MAKE) fuzz FUZZ_SECONDS=60
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE) $(FUZZDIR)
