@@ -49,8 +49,9 @@ TEST(ReadmeExamples, EveryZoltcExampleRunsAsWrittenFromTheRepositoryRoot) {
         SCOPED_TRACE(example.command);
         ASSERT_NE(example.command.find("build/bin/zoltc"), std::string::npos) << "an example runs build/bin/zoltc";
         std::string command = example.command;
-        for (std::size_t at; (at = command.find("build/bin/zoltc")) != std::string::npos;)
-            command.replace(at, 15, std::string("'") + ZOLTC_PATH + "'");
+        const std::string zoltc = std::string("'") + ZOLTC_PATH + "'";
+        for (std::size_t at = 0; (at = command.find("build/bin/zoltc", at)) != std::string::npos; at += zoltc.size())
+            command.replace(at, 15, zoltc);
         std::ofstream(script) << "set -o pipefail\n" << command << "\n";
         const int raw = std::system(("cd '" + root + "' && bash '" + script + "' >'" + out + "' 2>'" + err + "'").c_str());
         const std::string printed = mindloom::testing::readWholeFile(out), complained = mindloom::testing::readWholeFile(err);
