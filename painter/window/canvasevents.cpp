@@ -89,6 +89,12 @@ void TForm1::BSCClick() {
     showChanges();
 }
 
+void TForm1::dropSelection() {
+    if (busy_) return;
+    workbench_->dropSelection();
+    showChanges();
+}
+
 void TForm1::BSV1Click() { paste(false); }
 void TForm1::BSV2Click() { paste(true); }
 

@@ -9,6 +9,8 @@ namespace painter {
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the picture covers the whole widget
     setMouseTracking(true);                 // moves without a button set the selection cursor
+    // A click on the picture takes the keys from the editor: Ctrl+Z then undoes the picture.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void CanvasWidget::setPicture(const QImage* picture) {

@@ -110,6 +110,7 @@ void TForm1::FormCreate() {
     rows->addWidget(Panel1);
     setCentralWidget(client);
     createMenus();
+    describeSystemButtons();
     createStopButtons();
 
     Form8 = new mindloom::TForm8(false, this);
@@ -174,8 +175,6 @@ void TForm1::createSystemButtons() {
         connect(button, &QPushButton::clicked, this, place.click);
         *place.button = button;
     }
-    BSV1->setToolTip(QStringLiteral("Paste with an opaque background"));
-    BSV2->setToolTip(QStringLiteral("Paste with a transparent background"));
 }
 
 void TForm1::createPalette() {
@@ -278,39 +277,75 @@ void TForm1::createMenus() {
         connect(menu, &QMenu::aboutToShow, this, [this] { stopDemonstration(); });
         return menu;
     };
-    N1 = topMenu("File");
-    N7 = N1->addAction(QStringLiteral("New image"), this, &TForm1::N7Click);
-    N8 = N1->addAction(QStringLiteral("Open image\u2026"), this, &TForm1::N8Click);
-    N9 = N1->addAction(QStringLiteral("Save image"), this, &TForm1::N9Click);
-    N3 = N1->addAction(QStringLiteral("Save image as\u2026"), this, &TForm1::N3Click);
+    // An item and its key; while the demonstration plays the key (or a click) only stops it.
+    auto item = [this](QMenu* menu, const char* caption, void (TForm1::*handler)(), QKeySequence keys = {}) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, [this, handler] {
+            if (!stopDemonstration()) (this->*handler)();
+        });
+        return action;
+    };
+    N1 = topMenu("&File");
+    N7 = item(N1, "&New image", &TForm1::N7Click, Qt::CTRL | Qt::Key_N);
+    N8 = item(N1, "&Open image\u2026", &TForm1::N8Click, Qt::CTRL | Qt::Key_O);
+    N9 = item(N1, "&Save image", &TForm1::N9Click, Qt::CTRL | Qt::Key_S);
+    N3 = item(N1, "Save image &as\u2026", &TForm1::N3Click, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     N1->addSeparator();
-    N23 = N1->addAction(QStringLiteral("Canvas Size..."), this, &TForm1::N23Click);
+    N23 = item(N1, "Canvas Si&ze...", &TForm1::N23Click);
     N1->addSeparator();
-    NP = N1->addAction(QStringLiteral("Print image"), this, &TForm1::NPClick);
+    NP = item(N1, "&Print image", &TForm1::NPClick, Qt::CTRL | Qt::Key_P);
     N1->addSeparator();
-    N12 = N1->addAction(QStringLiteral("Save changes to programs"), this, &TForm1::N12Click);
+    N12 = item(N1, "Save changes to p&rograms", &TForm1::N12Click);
     N1->addSeparator();
-    N14 = N1->addAction(QStringLiteral("Exit"), this, &TForm1::N14Click);
+    N14 = item(N1, "E&xit", &TForm1::N14Click, Qt::CTRL | Qt::Key_Q);
 
-    N2 = topMenu("Edit");
-    N15 = N2->addAction(QStringLiteral("Undo"), this, &TForm1::BSOClick);
+    N2 = topMenu("&Edit");
+    N15 = item(N2, "&Undo", &TForm1::BSOClick, Qt::CTRL | Qt::Key_Z);
     N2->addSeparator();
-    N17 = N2->addAction(QStringLiteral("Cut"), this, &TForm1::BSVClick);
-    N18 = N2->addAction(QStringLiteral("Copy"), this, &TForm1::BSCClick);
-    N19 = N2->addAction(QStringLiteral("Paste (with an opaque background)"), this, &TForm1::BSV1Click);
-    N20 = N2->addAction(QStringLiteral("Paste (with a transparent background)"), this, &TForm1::BSV2Click);
+    N17 = item(N2, "Cu&t", &TForm1::BSVClick, Qt::CTRL | Qt::Key_X);
+    N18 = item(N2, "&Copy", &TForm1::BSCClick, Qt::CTRL | Qt::Key_C);
+    N19 = item(N2, "&Paste (with an opaque background)", &TForm1::BSV1Click, Qt::CTRL | Qt::Key_V);
+    N20 = item(N2, "Paste (with a t&ransparent background)", &TForm1::BSV2Click, Qt::CTRL | Qt::SHIFT | Qt::Key_V);
 
-    N4 = topMenu("Effects");
+    N4 = topMenu("Effe&cts");
     for (int g = 0; g < kEffectGroups; ++g) effectMenus[g] = N4->addMenu(QString::fromLatin1(kEffectGroupNames[g].second));
 
-    N5 = topMenu("Primer");
-    N24 = N5->addAction(QStringLiteral("Choose me (Start demonstration)"), this, &TForm1::N24Click);
-    N41 = N5->addMenu(QStringLiteral("Competitions"));
-    N42 = N41->addAction(QStringLiteral("Invitation"), this, &TForm1::N42Click);
+    N5 = topMenu("&Primer");
+    N24 = item(N5, "Choose me (Start &demonstration)", &TForm1::N24Click);
+    N41 = N5->addMenu(QStringLiteral("&Competitions"));
+    N42 = item(N41, "&Invitation", &TForm1::N42Click);
 
-    N6 = topMenu("Help");
-    N25 = N6->addAction(QStringLiteral("Contents"), this, &TForm1::N25Click);
-    N26 = N6->addAction(QStringLiteral("About\u2026"), this, &TForm1::N26Click);
+    N6 = topMenu("&Help");
+    N25 = item(N6, "&Contents", &TForm1::N25Click);
+    N26 = item(N6, "&About\u2026", &TForm1::N26Click);
+
+    // Keys without a menu item: F1 the help page of the program shown, Escape drops a selection.
+    auto windowKey = [this](QKeySequence keys, void (TForm1::*handler)()) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, [this, handler] {
+            if (!stopDemonstration()) (this->*handler)();
+        });
+        addAction(action);
+        return action;
+    };
+    windowKey(Qt::Key_F1, &TForm1::ButtSClick);
+    windowKey(Qt::Key_Escape, &TForm1::dropSelection);
+}
+
+// The system buttons share their menu items' keys; their tooltips tell the keys and what the two
+// pastes do with the pasted picture's background.
+void TForm1::describeSystemButtons() {
+    const auto tip = [](QPushButton* button, const QString& text, const QAction* item) {
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(text, item->shortcut().toString(QKeySequence::NativeText)));
+    };
+    tip(BSO, QStringLiteral("Undo"), N15);
+    tip(BSV, QStringLiteral("Cut"), N17);
+    tip(BSC, QStringLiteral("Copy"), N18);
+    tip(BSV1, QStringLiteral("Paste with an opaque background: the whole pasted picture covers the canvas"), N19);
+    tip(BSV2, QStringLiteral("Paste with a transparent background: the canvas shows through where the pasted "
+                             "picture has its background colour"), N20);
 }
 
 QMenu* TForm1::effectMenuFor(char groupChar) const {

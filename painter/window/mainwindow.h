@@ -138,6 +138,7 @@ public:
     void BSV2Click();  // Paste with a transparent background
     void BStopCClick();
     void BStopIClick();
+    void dropSelection();  // Escape
     // Repaints what the workbench changed.
     void showChanges();
 
@@ -197,6 +198,7 @@ private:
     void createCanvas();
     void createLowerPanel();
     void createMenus();
+    void describeSystemButtons();
     void createStopButtons();
     void installEngineHooks();
     void loadLibrary();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -54,6 +55,11 @@ TForm8::TForm8(bool withProgramLine, QWidget* parent) : QDialog(parent) {
     Button2->setGeometry(356, 90 + shift, 80, 26);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
+    // F1 opens the error's page, as the Help button does.
+    auto* help = new QAction(this);
+    help->setShortcut(Qt::Key_F1);
+    connect(help, &QAction::triggered, this, &TForm8::Button2Click);
+    addAction(help);
 }
 
 void TForm8::present(int code, const zolt::ErrorDetails& details, const std::string& programName) {

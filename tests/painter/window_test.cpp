@@ -69,16 +69,19 @@ TEST_F(WindowTest, StartsUntitledWithThePencilOnAWhiteCanvas) {
     EXPECT_EQ(window->loadReport().source, library::LibrarySource::DefaultNoFolder);
 }
 
+// A caption as the menu shows it: "&" marks the mnemonic's letter.
+QString shown(const QString& caption) { return QString(caption).remove(QLatin1Char('&')); }
+
 TEST_F(WindowTest, CaptionsOfTheMenusAndSystemButtons) {
     QStringList top;
     for (QMenu* menu : {window->N1, window->N2, window->N4, window->N5, window->N6}) top << menu->title();
-    EXPECT_EQ(top, QStringList({"File", "Edit", "Effects", "Primer", "Help"}));
+    EXPECT_EQ(top, QStringList({"&File", "&Edit", "Effe&cts", "&Primer", "&Help"}));
     QStringList file;
-    for (QAction* item : window->N1->actions()) file << (item->isSeparator() ? "-" : item->text());
+    for (QAction* item : window->N1->actions()) file << (item->isSeparator() ? "-" : shown(item->text()));
     EXPECT_EQ(file, QStringList({"New image", "Open image\u2026", "Save image", "Save image as\u2026", "-",
                                  "Canvas Size...", "-", "Print image", "-", "Save changes to programs", "-", "Exit"}));
     QStringList edit;
-    for (QAction* item : window->N2->actions()) edit << (item->isSeparator() ? "-" : item->text());
+    for (QAction* item : window->N2->actions()) edit << (item->isSeparator() ? "-" : shown(item->text()));
     EXPECT_EQ(edit, QStringList({"Undo", "-", "Cut", "Copy", "Paste (with an opaque background)",
                                  "Paste (with a transparent background)"}));
     QStringList buttons;

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <cp1251.h>
@@ -135,6 +136,24 @@ TEST(ErrorWindow, HelpOpensTheTopicOfTheMessageOnScreen) {
     mindloom::ShowError(window, 200, {}, "Standard");
     EXPECT_EQ(help.shownTopic(), 2000);
     EXPECT_TRUE(help.browser()->toPlainText().contains("interrupt", Qt::CaseInsensitive));
+}
+
+TEST(ErrorWindow, F1OpensTheErrorsTopic) {
+    mindloom::HelpWindow help(QStringLiteral("quinto"), QStringLiteral("Quinto"));
+    TForm8 window(false);
+    window.setHelpWindow(&help);
+    // The user presses F1 in the error window, then OK.
+    mindloom::ScopedModalScript script([&](QDialog&) {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F1);
+        window.hide();
+        return 1;
+    });
+    mindloom::ShowError(window, 110, {});
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.shownTopic(), 1110);
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+// pictor's keys on the offscreen platform: the menus' standard shortcuts, the mnemonics, F1 and
+// Escape, and a key during the demonstration.
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "canvaswidget.h"
+#include "helpwindow.h"
+#include "imagewindows.h"
+#include "programpanel.h"
+#include "smallwindows.h"
+#include "window_test_support.h"
+#include "workbench.h"
+
+namespace paintertest {
+namespace {
+
+class WindowKeysTest : public WindowTest {
+protected:
+    // On the screen and active, so that its shortcuts answer; the start window is answered.
+    void SetUp() override {
+        {
+            ModalAnswers answers;
+            answers.expect<painter::TForm14>(1);
+            window->show();
+            for (int i = 0; i < 20 && answers.shown() == 0; ++i) QCoreApplication::processEvents();
+        }
+        activate();
+        window->Im->setFocus();  // as after a click on the picture
+    }
+    void activate() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void press(QKeyCombination keys) { QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers()); }
+    bool allWhite() const { return picture().pixel(40, 30) == qRgb(255, 255, 255); }
+};
+
+TEST_F(WindowKeysTest, EditKeysUndoCopyPasteAndEscapeDropsTheSelection) {
+    scribble();
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_TRUE(allWhite()) << "Ctrl+Z undid the stroke";
+    press(Qt::CTRL | Qt::Key_Z);
+    press(Qt::CTRL | Qt::Key_Z);  // the third undo is not offered
+    EXPECT_FALSE(window->N15->isEnabled());
+
+    scribble();
+    press(Qt::CTRL | Qt::Key_C);  // no selection: the whole picture
+    press(Qt::CTRL | Qt::Key_V);
+    EXPECT_TRUE(window->workbench().hasSelection());
+    EXPECT_TRUE(window->SpeedButton1->isChecked());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->workbench().hasSelection());
+    EXPECT_EQ(window->workbench().pictureWithoutFrame(), picture()) << "the frame went with it";
+
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    EXPECT_TRUE(window->workbench().hasSelection());
+    press(Qt::CTRL | Qt::Key_X);  // cuts the pasted picture: white where it lay
+    EXPECT_TRUE(allWhite());
+    EXPECT_FALSE(window->workbench().hasSelection());
+}
+
+TEST_F(WindowKeysTest, FileKeysOpenTheirWindows) {
+    ModalAnswers answers;
+    answers.expect<painter::TForm9>(2)                // Ctrl+O: the open window, cancelled
+        .expect<QFileDialog>(QDialog::Rejected)       // Ctrl+S on an untitled picture: Save as
+        .expect<QFileDialog>(QDialog::Rejected)       // Ctrl+Shift+S
+        .expect<QPrintDialog>(QDialog::Rejected);     // Ctrl+P
+    for (QKeyCombination keys : {Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+                                 Qt::CTRL | Qt::Key_P}) {
+        press(keys);
+        activate();
+    }
+    EXPECT_EQ(answers.shown(), 4);
+
+    scribble();
+    window->workbench().setImageModified(false);
+    press(Qt::CTRL | Qt::Key_N);
+    EXPECT_TRUE(allWhite()) << "Ctrl+N: a new picture";
+    press(Qt::CTRL | Qt::Key_Q);
+    EXPECT_FALSE(window->isVisible()) << "Ctrl+Q: closed";
+}
+
+TEST_F(WindowKeysTest, AltFOpensTheFileMenu) {
+    press(Qt::ALT | Qt::Key_F);
+    EXPECT_TRUE(window->N1->isVisible());
+    window->N1->close();
+    EXPECT_EQ(window->menuBar()->actions().size(), 5);
+    for (QMenu* menu : {window->N1, window->N2, window->N4, window->N5, window->N6})
+        EXPECT_EQ(menu->title().count(QLatin1Char('&')), 1) << menu->title().toStdString();
+}
+
+TEST_F(WindowKeysTest, F1OpensTheHelpPageOfTheProgramShown) {
+    window->BBClick(tool("Square"));
+    press(Qt::Key_F1);
+    EXPECT_TRUE(window->Help->isVisible());
+    EXPECT_EQ(window->Help->shownTopic(), 9);
+    window->Help->close();
+    activate();
+    window->SpeedButton1Click();
+    press(Qt::Key_F1);
+    EXPECT_EQ(window->Help->shownTopic(), 1);
+    window->Help->close();
+}
+
+TEST_F(WindowKeysTest, AKeyDuringTheDemonstrationOnlyStopsIt) {
+    scribble();
+    const QImage drawn = picture();
+    window->DemoRunning = true;
+    for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_N,
+                                 QKeyCombination(Qt::Key_F1), QKeyCombination(Qt::Key_Escape)}) {
+        window->DemoStop = false;
+        press(keys);
+        EXPECT_TRUE(window->DemoStop) << QKeySequence(keys).toString().toStdString();
+    }
+    window->DemoRunning = false;
+    EXPECT_EQ(picture(), drawn);
+    EXPECT_FALSE(window->Help->isVisible());
+}
+
+}  // namespace
+}  // namespace paintertest
