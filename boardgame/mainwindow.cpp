@@ -117,6 +117,16 @@ void TForm1::createFieldPage() {
     BStopF->setToolTip("Stop the computer's turn");
     BStopF->hide();
     connect(BStopF, &QToolButton::clicked, this, &TForm1::BStopCClick);
+    // Right of the board, who won; the winning five blink beside it.
+    Result = new QLabel(STR1);
+    Result->setGeometry(442, 140, 72, 80);
+    Result->setAlignment(Qt::AlignCenter);
+    Result->setWordWrap(true);
+    QFont resultFont = Result->font();
+    resultFont.setBold(true);
+    resultFont.setPointSize(12);
+    Result->setFont(resultFont);
+    Result->hide();
 }
 
 void TForm1::createProgramPage() {
@@ -155,6 +165,10 @@ void TForm1::createMenus() {
     QMenu* game = menuBar()->addMenu("Game");
     N5 = game->addAction("New game", this, &TForm1::N5Click);
     N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    takeBack = game->addAction("Take back", this, &TForm1::TakeBackClick);
+    takeBack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    takeBack->setToolTip("Takes back your last cross and the computer's answer");
+    takeBack->setEnabled(false);
     game->addSeparator();
     N11 = game->addAction("Exit", this, &TForm1::N11Click);
     N11->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -7,6 +7,8 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "board.h"
 #include "engine.h"
@@ -64,6 +66,8 @@ public:
     QTimer* TMV;
     QMenu* programMenu;  // "Program": one item per computer-player program, the current one checked
     QAction* N5;         // "New game"
+    QAction* takeBack;   // "Take back": the last cross and the computer's answer to it
+    QLabel* Result;      // "You won" / "The computer won" beside the board once a game is over
     QAction* N11;        // "Exit"
 
     mindloom::TForm8* Form8;
@@ -85,6 +89,8 @@ public:
     void N5Click();
     void BStopCClick();
     void BStopIClick();
+    // Takes back the user's last cross and the computer's answer to it; nothing while a turn runs.
+    void TakeBackClick();
 
     // ---- menu commands -------------------------------------------------------------------
     void N6Click();   // Rules: the rules window
@@ -137,8 +143,14 @@ private:
     void addProgramItem(int recordIndex);
     void selectRecord(int recordIndex);
     void showStoredText();
-    void gameOver();
+    void gameOver(int winner);
     void startNewGame();
+    // Every square button shows its square again: pressed with its mark, or raised and empty.
+    void showWholeBoard();
+    void updateTakeBack();
+    // The check mark of the "Program" menu stays on the current program; its items are
+    // greyed while a turn or a compile runs, when no other program can be chosen.
+    void showCurrentProgramItem();
     // The wait cursor over the whole program while the computer's turn runs.
     void showBusy(bool busy);
     void showComputerMark(int column, int row);
@@ -162,6 +174,12 @@ private:
     QActionGroup* itemGroup_ = nullptr;
 
     std::array<QToolButton*, kBoardSize * kBoardSize> squares_{};
+    // The moves of this game, for "Take back": each cross with the computer's answer, if any.
+    struct MovePair {
+        Square cross;
+        std::optional<Square> answer;
+    };
+    std::vector<MovePair> moves_;
     QPixmap crossPicture_, noughtPicture_;
     int TurnState_ = 1;
     bool LibraryModified_ = false;

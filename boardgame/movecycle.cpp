@@ -1,7 +1,10 @@
 // The move cycle: the user's cross, the computer's answer, the end of a game and a new game.
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QTabWidget>
 #include <QTimer>
+#include <QLabel>
 #include <QToolButton>
 
 #include "computerturn.h"
@@ -21,21 +24,26 @@ void TForm1::BBBClick(QToolButton* sender) {
     if (TurnState_ != 1) return;
     if (!board_.PlaceCross(column, row)) return;
     sender->setIcon(crossPicture_);
+    moves_.push_back({Square{column, row}, std::nullopt});
     if (board_.FindFive(kCross)) {
-        gameOver();
+        gameOver(kCross);
         return;
     }
     turnRunning_ = true;
+    showCurrentProgramItem();
+    updateTakeBack();
     showBusy(true);
     ComputerTurn(engine_, current_ ? current_->code : nullptr);
     showBusy(false);
     turnRunning_ = false;
+    showCurrentProgramItem();
     if (newGameAfterTurn_) {
         newGameAfterTurn_ = false;
         startNewGame();
     } else if (board_.FindFive(kNought)) {
-        gameOver();
+        gameOver(kNought);
     }
+    updateTakeBack();
     if (closeAfterTurn_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -50,13 +58,16 @@ void TForm1::showComputerMark(int column, int row) {
     QToolButton* button = squareButton(column, row);
     button->setChecked(true);
     button->setIcon(noughtPicture_);
+    if (turnRunning_ && !moves_.empty()) moves_.back().answer = Square{column, row};
 }
 
-void TForm1::gameOver() {
+void TForm1::gameOver(int winner) {
     TurnState_ = -1;
     TMV->start();
     for (QToolButton* button : squares_)
         if (!button->isChecked()) button->setEnabled(false);
+    Result->setText(winner == kCross ? QStringLiteral("You won") : QStringLiteral("The computer won"));
+    Result->show();
 }
 
 void TForm1::TMVTimer() {
@@ -64,9 +75,8 @@ void TForm1::TMVTimer() {
     const bool pressed = squareButton(line[0].column, line[0].row)->isChecked();
     for (const Square& s : line) {
         QToolButton* button = squareButton(s.column, s.row);
+        // The mark stays in both phases: the line blinks by rising and sinking.
         button->setChecked(!pressed);
-        // A raised button shows no mark, so the line visibly blinks whatever the style draws.
-        button->setIcon(pressed ? QIcon() : markPicture(board_.at(s.column, s.row)));
     }
 }
 
@@ -84,12 +94,46 @@ void TForm1::startNewGame() {
     if (STR->currentWidget() == STR2) STR->setCurrentWidget(STR1);
     board_.ResetBoard();
     TMV->stop();
-    for (QToolButton* button : squares_) {
-        button->setEnabled(true);
-        button->setIcon(QIcon());
-        button->setChecked(false);
-    }
+    moves_.clear();
+    showWholeBoard();
     TurnState_ = 1;
+    Result->hide();
+    updateTakeBack();
+}
+
+void TForm1::showWholeBoard() {
+    for (int c = 0; c < kBoardSize; ++c)
+        for (int r = 0; r < kBoardSize; ++r) {
+            QToolButton* button = squareButton(c, r);
+            const int code = board_.at(c, r);
+            button->setEnabled(true);
+            button->setChecked(code != kEmpty);
+            button->setIcon(code == kEmpty ? QIcon() : QIcon(markPicture(code)));
+        }
+}
+
+void TForm1::TakeBackClick() {
+    if (engineBusy() || inChangeDialog_ || moves_.empty()) return;
+    const MovePair last = moves_.back();
+    moves_.pop_back();
+    if (last.answer) board_.set(last.answer->column, last.answer->row, kEmpty);
+    board_.set(last.cross.column, last.cross.row, kEmpty);
+    if (TurnState_ != 1) {
+        // The game goes on from before its last move.
+        TMV->stop();
+        TurnState_ = 1;
+        Result->hide();
+    }
+    showWholeBoard();
+    updateTakeBack();
+}
+
+void TForm1::updateTakeBack() { takeBack->setEnabled(!moves_.empty() && !engineBusy()); }
+
+void TForm1::showCurrentProgramItem() {
+    const int index = currentRecordIndex();
+    if (index >= 0) items_[index]->setChecked(true);
+    itemGroup_->setEnabled(!engineBusy());
 }
 
 void TForm1::BStopCClick() {

@@ -27,13 +27,16 @@ bool textLeftEdited(const editor::ProgramEdit& ed) { return ed.modifiedMark() &&
 }  // namespace
 
 void TForm1::NNClick(QAction* sender) {
-    if (engineBusy() || inChangeDialog_) return;
+    // A choice refused (a turn or a compile runs, or the edited text goes to the change dialog
+    // first) leaves the check mark on the program that stays current.
+    if (engineBusy() || inChangeDialog_) return showCurrentProgramItem();
     if (textLeftEdited(*Ed)) {
         ChangeProgram();  // the clicked program is not selected: the user chooses again
-        return;
+        return showCurrentProgramItem();
     }
     for (int i = 0; i < static_cast<int>(items_.size()); ++i)
         if (items_[i] == sender) return selectRecord(i);
+    showCurrentProgramItem();
 }
 
 void TForm1::selectRecord(int recordIndex) {

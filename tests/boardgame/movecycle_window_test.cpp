@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <map>
+#include <optional>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,8 @@ using quintotest::WindowTest;
 
 namespace {
 int noughts(boardgame::TForm1& w) { return w.board().count(boardgame::kNought); }
+// Moves to the first square after a run long enough to let the window process messages.
+constexpr const char* kSlowFirstSquare = "i=0;l:i=i+1;ifdo(i<120000)gotodopol(l);d_a_l:pusto();move(x,y);";
 }  // namespace
 
 TEST_F(WindowTest, StartsWithStandardOnAnEmptyBoard) {
@@ -92,10 +95,12 @@ TEST_F(WindowTest, ProgramWithoutMoveLetsTheUserMoveAgain) {
 }
 
 TEST_F(WindowTest, FiveCrossesEndTheGameAndBlink) {
-    ModalAnswers none;  // the end of a game shows no message
+    ModalAnswers none;  // the end of a game is told beside the board, with no window to close
     useProgram("n=n+1;");
     for (int c = 5; c < 10; ++c) click(c, 12);
     EXPECT_EQ(window->turnState(), -1);
+    EXPECT_TRUE(window->Result->isVisibleTo(window->STR1));
+    EXPECT_EQ(window->Result->text(), "You won");
     EXPECT_TRUE(window->TMV->isActive());
     EXPECT_EQ(window->TMV->interval(), 200);
     EXPECT_FALSE(window->squareButton(0, 0)->isEnabled());
@@ -106,7 +111,7 @@ TEST_F(WindowTest, FiveCrossesEndTheGameAndBlink) {
     window->TMVTimer();
     for (const Square& s : expected) {
         EXPECT_FALSE(window->squareButton(s.column, s.row)->isChecked());
-        EXPECT_TRUE(window->squareButton(s.column, s.row)->icon().isNull());
+        EXPECT_FALSE(window->squareButton(s.column, s.row)->icon().isNull()) << "the mark stays while raised";
     }
     window->TMVTimer();
     for (const Square& s : expected) {
@@ -132,6 +137,71 @@ TEST_F(WindowTest, FiveNoughtsFromTheComputerEndTheGame) {
     EXPECT_EQ(window->board().WinningLine()[4], (Square{4, 0}));
     EXPECT_TRUE(window->TMV->isActive());
     EXPECT_FALSE(window->squareButton(19, 19)->isEnabled());
+    EXPECT_EQ(window->Result->text(), "The computer won");
+    window->N5Click();
+    EXPECT_TRUE(window->Result->isHidden());
+}
+
+TEST_F(WindowTest, TakeBackRemovesTheLastCrossAndItsAnswer) {
+    EXPECT_FALSE(window->takeBack->isEnabled()) << "nothing to take back on an empty board";
+    EXPECT_EQ(window->takeBack->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    click(9, 9);
+    click(3, 3);
+    ASSERT_EQ(noughts(*window), 2);
+    const std::optional<Square> secondAnswer = window->board().lastComputerMark();
+    ASSERT_TRUE(secondAnswer);
+    EXPECT_TRUE(window->takeBack->isEnabled());
+    window->takeBack->trigger();
+    EXPECT_EQ(window->board().at(3, 3), boardgame::kEmpty);
+    EXPECT_EQ(window->board().at(secondAnswer->column, secondAnswer->row), boardgame::kEmpty);
+    EXPECT_FALSE(window->squareButton(3, 3)->isChecked());
+    EXPECT_TRUE(window->squareButton(3, 3)->icon().isNull());
+    EXPECT_EQ(window->board().count(boardgame::kCross), 1);
+    EXPECT_EQ(noughts(*window), 1);
+    window->takeBack->trigger();
+    EXPECT_EQ(window->board().count(boardgame::kEmpty), 400);
+    EXPECT_FALSE(window->takeBack->isEnabled());
+
+    // A turn without an answer takes back the cross alone.
+    useProgram("n=n+1;");
+    click(4, 4);
+    window->TakeBackClick();
+    EXPECT_EQ(window->board().count(boardgame::kEmpty), 400);
+}
+
+TEST_F(WindowTest, TakeBackAfterAWinPlaysOn) {
+    useProgram("n=n+1;");
+    for (int c = 5; c < 10; ++c) click(c, 12);
+    ASSERT_EQ(window->turnState(), -1);
+    window->TMVTimer();  // the line is raised when the move is taken back
+    window->TakeBackClick();
+    EXPECT_EQ(window->turnState(), 1);
+    EXPECT_FALSE(window->TMV->isActive());
+    EXPECT_TRUE(window->Result->isHidden());
+    EXPECT_EQ(window->board().at(9, 12), boardgame::kEmpty);
+    for (int c = 5; c < 9; ++c) {
+        EXPECT_TRUE(window->squareButton(c, 12)->isChecked()) << c;
+        EXPECT_FALSE(window->squareButton(c, 12)->icon().isNull()) << c;
+    }
+    EXPECT_TRUE(window->squareButton(0, 0)->isEnabled());
+    click(0, 0);
+    EXPECT_EQ(window->board().at(0, 0), boardgame::kCross);
+}
+
+TEST_F(WindowTest, NothingIsTakenBackWhileTheComputerThinks) {
+    useProgram(kSlowFirstSquare);
+    auto process = window->engine().hooks.processMessages;
+    bool enabledDuringTurn = true;
+    window->engine().hooks.processMessages = [&] {
+        enabledDuringTurn = window->takeBack->isEnabled();
+        window->TakeBackClick();
+        process();
+    };
+    click(3, 3);
+    EXPECT_FALSE(enabledDuringTurn);
+    EXPECT_EQ(window->board().at(3, 3), boardgame::kCross);
+    EXPECT_EQ(window->board().at(0, 0), boardgame::kNought);
+    EXPECT_TRUE(window->takeBack->isEnabled());
 }
 
 TEST_F(WindowTest, NewGameFromTheProgramPageClearsTheBoardAndKeepsTheProgram) {

@@ -435,3 +435,51 @@ TEST_F(VariantsTest, ADamagedLibraryIsReportedAtStartAndKeptBesideTheNewOne) {
     ASSERT_EQ(window->programMenu->actions().size(), 2);
     EXPECT_EQ(menuText(1), "Ivanov");
 }
+
+TEST_F(VariantsTest, ProgramChosenDuringATurnIsRefusedAndTheCheckMarkStays) {
+    registerProgram("Loop: N=N+1; Go to Loop;", "Loop");
+    ASSERT_EQ(window->currentRecordIndex(), 1);
+    leaveProgramPage();
+    auto process = window->engine().hooks.processMessages;
+    int calls = 0;
+    bool greyedDuringTurn = false;
+    window->engine().hooks.processMessages = [&] {
+        if (++calls == 2) {
+            greyedDuringTurn = !window->programItem(0)->isEnabled();
+            window->programItem(0)->trigger();  // "Standard", chosen while the loop runs
+            EXPECT_TRUE(window->programItem(1)->isChecked());
+            // Reached however it is clicked, the choice is refused and the mark put back.
+            window->programItem(0)->setChecked(true);
+            window->NNClick(window->programItem(0));
+            EXPECT_TRUE(window->programItem(1)->isChecked());
+            window->BStopCClick();
+        }
+        process();
+    };
+    ModalAnswers answers;
+    answers.expect<mindloom::TForm8>(1);  // the stopped run
+    click(3, 3);
+    EXPECT_TRUE(greyedDuringTurn);
+    EXPECT_EQ(window->currentRecordIndex(), 1);
+    EXPECT_TRUE(window->programItem(1)->isChecked());
+    EXPECT_FALSE(window->programItem(0)->isChecked());
+    EXPECT_TRUE(window->programItem(0)->isEnabled());
+    EXPECT_EQ(window->TexZ->text(), "Computer program <Loop>:");
+
+    // After the turn the choice is made as usual.
+    window->engine().hooks.processMessages = process;
+    window->programItem(0)->trigger();
+    EXPECT_EQ(window->currentRecordIndex(), 0);
+    EXPECT_TRUE(window->programItem(0)->isChecked());
+}
+
+TEST_F(VariantsTest, ProgramChosenWithAnEditedTextKeepsTheCheckMarkOnTheCurrentOne) {
+    registerProgram(answersAt(1, 2), "Ivanov");
+    typeProgram(answersAt(3, 4));
+    ModalAnswers answers;
+    answers.expect<TForm2>(TForm2::Cancel);
+    window->programItem(0)->trigger();
+    EXPECT_EQ(window->currentRecordIndex(), 1);
+    EXPECT_TRUE(window->programItem(1)->isChecked());
+    EXPECT_FALSE(window->programItem(0)->isChecked());
+}
