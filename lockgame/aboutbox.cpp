@@ -1,7 +1,10 @@
 #include "aboutbox.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "caption_pictures.h"
 #include "stage_list.h"
@@ -10,37 +13,72 @@ namespace lockgame {
 
 TForm12::TForm12(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About\u2026"));
-    setFixedSize(361, 213);
 
     Picture = new QLabel(this);
     Picture->setPixmap(lockPicture(48));
-    Picture->setGeometry(16, 16, 48, 48);
+    Picture->setFixedSize(48, 48);
 
     QFont title = font();
     title.setBold(true);
     title.setPixelSize(18);
     ProductName = new QLabel(QStringLiteral("Zolt Game Vaultik"), this);
     ProductName->setFont(title);
-    ProductName->setGeometry(80, 16, 265, 24);
     Series = new QLabel(QStringLiteral("A game of the Mindloom series"), this);
-    Series->setGeometry(80, 42, 265, 20);
     L = new QLabel(QStringLiteral("%1 locks, new ones at every start").arg(kStageCount), this);
-    L->setGeometry(80, 62, 265, 20);
     Rules = new QLabel(QStringLiteral("Each lock is a small program. Read it, find the number it "
                                       "waits for, type it and press Enter. Some locks remember "
                                       "what you tried before; CLEAR makes them forget."),
                        this);
     Rules->setWordWrap(true);
-    Rules->setGeometry(16, 92, 329, 52);
     HelpLink = new QLabel(QStringLiteral("<a href=\"lock\">How to read a lock</a> (F1)"), this);
     HelpLink->setTextFormat(Qt::RichText);
     HelpLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    HelpLink->setGeometry(16, 144, 329, 20);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setGeometry(140, 168, 81, 29);
     OKButton->setDefault(true);
+    OKButton->setMinimumWidth(81);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(1); });
+
+    // The link and F1 open the help; Return keeps pressing OK afterwards, so the focus goes back
+    // to OK (a focused link would take Return and open the help again).
+    connect(HelpLink, &QLabel::linkActivated, this, [this] {
+        OKButton->setFocus();
+        emit helpRequested();
+    });
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, &TForm12::helpRequested);
+    addAction(help);
+
+    // Laid out rather than placed, so every line of the rules shows whatever the font.
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    names->addWidget(ProductName);
+    names->addWidget(Series);
+    names->addWidget(L);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(16);
+    head->addWidget(Picture, 0, Qt::AlignTop);
+    head->addLayout(names, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->addLayout(head);
+    layout->addSpacing(8);
+    layout->addWidget(Rules);
+    layout->addWidget(HelpLink);
+    layout->addSpacing(4);
+    layout->addLayout(buttons);
+    Rules->setMinimumWidth(329);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm12::showEvent(QShowEvent* event) {
+    OKButton->setFocus();  // every opening starts on OK
+    QDialog::showEvent(event);
 }
 
 }  // namespace lockgame

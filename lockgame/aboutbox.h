@@ -20,6 +20,13 @@ public:
     QLabel* Rules = nullptr;
     QLabel* HelpLink = nullptr;  // "How to read a lock": the main window opens the help page
     QPushButton* OKButton = nullptr;
+
+signals:
+    // The link or F1: the main window opens the help page.
+    void helpRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace lockgame

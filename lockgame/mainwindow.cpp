@@ -90,7 +90,7 @@ TForm1::TForm1(std::optional<int> clockDraws, QWidget* parent)
     Form2 = new TForm2(this);
     Form12 = new TForm12(this);
     Help = new mindloom::HelpWindow(QStringLiteral("zolt"), QStringLiteral("Zolt Game Vaultik"), this);
-    connect(Form12->HelpLink, &QLabel::linkActivated, this, &TForm1::ShowLockHelp);
+    connect(Form12, &TForm12::helpRequested, this, &TForm1::ShowLockHelp);
     auto* lockHelp = new QAction(this);
     lockHelp->setShortcut(QKeySequence(Qt::Key_F1));
     connect(lockHelp, &QAction::triggered, this, &TForm1::ShowLockHelp);

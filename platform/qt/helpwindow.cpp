@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace mindloom {
 
@@ -69,18 +70,44 @@ void HelpWindow::openKeywordIndex(const QString& keyword) {
 }
 
 void HelpWindow::showWindow() {
-    // Opened from a modal window (the error window's Help button) the help must take the input
-    // itself, or it could not be read until that window is closed; otherwise it stays beside
-    // the program.
+    // Opened from a modal window (an error window's Help button, an about box's link) the help
+    // becomes that window's own: the window manager keeps it above its owner, and the owner's
+    // modality does not block it, so a click in the help never brings the owner back over it.
+    // Both stay usable; the owner can still be answered while the help is open.
     QWidget* modal = QApplication::activeModalWidget();
-    const Qt::WindowModality wanted = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
-    if (windowModality() != wanted) {
+    if (modal == this) modal = nullptr;
+    QWidget* owner = modal ? modal : (parentWidget() ? parentWidget()->window() : nullptr);
+    winId();  // the native window, whose owner is set below
+    QWindow* ownerWindow = nullptr;
+    if (owner) {
+        owner->winId();
+        ownerWindow = owner->windowHandle();
+    }
+    if (windowHandle()->transientParent() != ownerWindow) {
+        // Which windows a modal one blocks is settled when a window is shown.
         hide();
-        setWindowModality(wanted);
+        windowHandle()->setTransientParent(ownerWindow);
+    }
+    if (modal && modal != watchedOwner_) {
+        if (watchedOwner_) watchedOwner_->removeEventFilter(this);
+        watchedOwner_ = modal;
+        modal->installEventFilter(this);
     }
     show();
     raise();
     activateWindow();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The modal owner closed: the help stays open and belongs to the program's window again.
+    if (watched == watchedOwner_ && event->type() == QEvent::Hide) {
+        watchedOwner_->removeEventFilter(this);
+        watchedOwner_ = nullptr;
+        QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+        if (windowHandle() && main && main->windowHandle()) windowHandle()->setTransientParent(main->windowHandle());
+        else if (windowHandle()) windowHandle()->setTransientParent(nullptr);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace mindloom

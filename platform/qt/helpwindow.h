@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -31,12 +32,16 @@ public:
     int shownTopic() const { return shownTopic_; }
     QTextBrowser* browser() const { return browser_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showWindow();
 
     QString helpName_;
     QTextBrowser* browser_;
     int shownTopic_ = 0;
+    QPointer<QWidget> watchedOwner_;  // the modal window the help was opened from, while it is open
 };
 
 }  // namespace mindloom

@@ -274,6 +274,35 @@ TEST_F(LockWindow, F1AndTheAboutBoxLinkOpenTheLockHelp) {
     EXPECT_EQ(window.Help->shownTopic(), TForm1::kLockHelpTopic);
 }
 
+TEST_F(LockWindow, AboutBoxShowsEveryLineAndReturnPressesOKAfterTheLink) {
+    window.show();
+    lockgame::TForm12& about = *window.Form12;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QApplication::processEvents();
+    // Every line of the rules fits its label, and the labels fit the box above OK.
+    EXPECT_GE(about.Rules->height(), about.Rules->heightForWidth(about.Rules->width()));
+    EXPECT_LE(about.Rules->geometry().bottom(), about.HelpLink->geometry().top());
+    EXPECT_LE(about.HelpLink->geometry().bottom(), about.OKButton->geometry().top());
+    EXPECT_LE(about.OKButton->geometry().bottom(), about.rect().bottom());
+
+    int helps = 0;
+    QObject::connect(&about, &lockgame::TForm12::helpRequested, [&] { ++helps; });
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    about.HelpLink->setFocus();
+    emit about.HelpLink->linkActivated("lock");
+    EXPECT_EQ(helps, 1);
+    EXPECT_TRUE(window.Help->isVisible());
+    EXPECT_TRUE(about.OKButton->hasFocus());
+    about.activateWindow();
+    QTest::keyClick(&about, Qt::Key_Return);
+    EXPECT_EQ(helps, 1) << "Return opened the help again";
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), 1);
+    window.Help->close();
+}
+
 TEST_F(LockWindow, TheHelpsWorkedExampleOpensAsItSays) {
     QFile file(":/help/zolt/1.html");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

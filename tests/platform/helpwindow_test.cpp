@@ -1,8 +1,12 @@
 // The help window and the board game's help pages: every topic the game can open has a page.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <QRegularExpression>
 #include <QTextBrowser>
 
@@ -73,23 +77,48 @@ TEST(QuintoHelp, PagesLinkToPagesThatExist) {
     }
 }
 
-TEST(QuintoHelp, HelpOpenedFromAModalWindowCanBeUsedAtOnce) {
-    HelpWindow help(QStringLiteral("quinto"), QStringLiteral("Quinto"));
-    help.openTopic(10);
-    EXPECT_EQ(help.windowModality(), Qt::NonModal);
+// A mouse click as the window system delivers it: a window blocked by a modal one never gets it.
+void clickThroughTheWindowSystem(QAbstractButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+
+QAbstractButton* buttonCalled(QWidget& window, const QString& text) {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+TEST(QuintoHelp, HelpOpenedFromAModalWindowStaysAboveItAndUsable) {
+    QWidget program;
+    program.show();
+    auto* help = new HelpWindow(QStringLiteral("quinto"), QStringLiteral("Quinto"), &program);
+    help->openTopic(10);
+    EXPECT_EQ(help->windowModality(), Qt::NonModal);
+    EXPECT_EQ(help->windowHandle()->transientParent(), program.windowHandle());
     {
-        QDialog errorBox;
+        QDialog errorBox(&program);
         errorBox.setWindowModality(Qt::ApplicationModal);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &errorBox);
+        QObject::connect(ok, &QPushButton::clicked, &errorBox, &QDialog::accept);
         errorBox.show();
         ASSERT_EQ(QApplication::activeModalWidget(), &errorBox);
-        help.openTopic(1201);
-        EXPECT_EQ(help.windowModality(), Qt::ApplicationModal);
-        EXPECT_TRUE(help.isVisible());
-        EXPECT_EQ(QApplication::activeModalWidget(), &help);
-        help.hide();
+        help->openTopic(1201);
+        // The help belongs to the error window, so the window manager keeps it above it, and the
+        // error window's modality does not block it.
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->windowHandle()->transientParent(), errorBox.windowHandle());
+        EXPECT_EQ(help->windowModality(), Qt::NonModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), &errorBox) << "the error window can still be answered";
+        QAbstractButton* back = buttonCalled(*help, QStringLiteral("Contents"));
+        ASSERT_NE(back, nullptr);
+        clickThroughTheWindowSystem(*back);
+        EXPECT_EQ(help->shownTopic(), HelpWindow::kIndexTopic) << "a click in the help reaches it";
+        clickThroughTheWindowSystem(*ok);
+        EXPECT_FALSE(errorBox.isVisible());
     }
-    help.openKeywordIndex();
-    EXPECT_EQ(help.windowModality(), Qt::NonModal);
+    // The error window closed: the help stays open and belongs to the program again.
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowHandle()->transientParent(), program.windowHandle());
+    help->openKeywordIndex();
+    EXPECT_EQ(help->windowModality(), Qt::NonModal);
 }
 
 }  // namespace
