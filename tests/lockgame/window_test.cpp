@@ -303,27 +303,60 @@ TEST_F(LockWindow, AboutBoxShowsEveryLineAndReturnPressesOKAfterTheLink) {
     window.Help->close();
 }
 
-TEST_F(LockWindow, TheHelpsWorkedExampleOpensAsItSays) {
+namespace {
+// The locks of the help's worked examples, in the order of the page.
+QStringList helpExampleLocks() {
     QFile file(":/help/zolt/1.html");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    if (!file.open(QIODevice::ReadOnly)) return {};
     const QString html = QString::fromUtf8(file.readAll());
-    const QRegularExpression example("<pre>(.*)</pre>", QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = example.match(html);
-    ASSERT_TRUE(m.hasMatch());
-    QString lock = m.captured(1);
-    lock.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&").replace("\n", "\r\n");
-    playOwnLock(lock.toLatin1().constData());
-    for (const char* first : {"1", "915"}) {
+    const QRegularExpression example("<pre>(.*?)</pre>", QRegularExpression::DotMatchesEverythingOption);
+    QStringList locks;
+    for (const QRegularExpressionMatch& m : example.globalMatch(html)) {
+        QString lock = m.captured(1);
+        lock.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&").replace("\n", "\r\n");
+        locks << lock;
+    }
+    return locks;
+}
+}  // namespace
+
+TEST_F(LockWindow, TheHelpsWorkedExamplesOpenAsItSays) {
+    const QStringList locks = helpExampleLocks();
+    ASSERT_EQ(locks.size(), 2);
+    // Neither is one of the game's own locks, which the help would otherwise open for the player:
+    // no template, whatever numbers its range literals become, gives either text.
+    const QRegularExpression range(R"(\[-?\d+,-?\d+\])");
+    for (int n = 0; n < lockgame::kTemplateCount; ++n) {
+        QStringList pieces = QString::fromLatin1(lockgame::lockTemplate(n)).split(range);
+        for (QString& piece : pieces) piece = QRegularExpression::escape(piece);
+        const QRegularExpression shape("^" + pieces.join("-?\\d+") + "$");
+        for (const QString& lock : locks) EXPECT_FALSE(shape.match(lock).hasMatch()) << "template " << n;
+    }
+
+    // Two attempts: the first number is remembered, the second opens.
+    playOwnLock(locks[0].toLatin1().constData());
+    for (const char* first : {"7", "12", "84"}) {
         type(first);
         window.ButtInt->click();
         EXPECT_EQ(window.LabN->text(), "0") << "no first number opens the lock";
+        window.Button1->click();
     }
-    window.Button1->click();  // forget the attempts so far
-    type("915");
+    type("7");
     window.ButtInt->click();
-    type("8");
+    type("12");
     window.ButtInt->click();
-    EXPECT_EQ(window.LabN->text(), "1") << "915, then any number";
+    EXPECT_EQ(window.LabN->text(), "1") << "7, then 12";
+
+    // The loop: the sum up to the password is 55 for 10 only.
+    playOwnLock(locks[1].toLatin1().constData());
+    for (const char* wrong : {"3", "9", "11", "100000"}) {
+        type(wrong);
+        window.ButtInt->click();
+        EXPECT_EQ(window.LabN->text(), "0") << wrong;
+    }
+    type("10");
+    window.ButtInt->click();
+    EXPECT_EQ(window.LabN->text(), "1");
 }
 
 TEST_F(LockWindow, ImitationCloseButtonStopsTheTunnelOnPressAndClosesOnRelease) {
