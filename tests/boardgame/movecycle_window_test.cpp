@@ -1,10 +1,13 @@
 // The main window's board: start-up, the move cycle, the end of a game, a new game and the stops.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTextDocument>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <QLabel>
@@ -387,21 +390,43 @@ TEST_F(WindowTest, KeysForNewGameHelpOnThePageAndExit) {
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST(QuintoHelp, IndexNamesEveryPageApart) {
-    QFile index(":/help/quinto/index.html");
-    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(index.readAll());
-    std::map<QString, QString> pageOf;
+namespace {
+QString resourceText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+QString pageTitle(const QString& page) {
+    const QRegularExpression title("<title>([^<]*)</title>");
+    QTextDocument text;
+    text.setHtml(title.match(resourceText(":/help/quinto/" + page)).captured(1));
+    return text.toPlainText();
+}
+}  // namespace
+
+TEST(QuintoHelp, IndexHasOneEntryPerPageNamedAsThePageInOrder) {
+    const QString html = resourceText(":/help/quinto/index.html");
     const QRegularExpression entry(R"re(<li><a href="([^"]+)">([^<]+)</a></li>)re");
-    int entries = 0;
+    QStringList names;
+    std::map<QString, QString> nameOfPage;
     for (const QRegularExpressionMatch& m : entry.globalMatch(html)) {
-        ++entries;
-        const auto [known, added] = pageOf.emplace(m.captured(2), m.captured(1));
-        EXPECT_TRUE(added || known->second == m.captured(1))
-            << m.captured(2).toStdString() << " leads to " << known->second.toStdString() << " and "
-            << m.captured(1).toStdString();
+        QTextDocument text;
+        text.setHtml(m.captured(2));
+        const QString name = text.toPlainText();
+        names << name;
+        EXPECT_EQ(name, pageTitle(m.captured(1))) << m.captured(1).toStdString();
+        EXPECT_TRUE(nameOfPage.emplace(m.captured(1), name).second)
+            << m.captured(1).toStdString() << " has two entries";
     }
-    EXPECT_GT(entries, 100);
+    // Every page but the index itself has its entry.
+    const QStringList pages = QDir(":/help/quinto").entryList({"*.html"});
+    EXPECT_EQ(nameOfPage.size(), static_cast<size_t>(pages.size() - 1));
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(names, sorted);
+    // A syntax's name leads to the page about it.
+    for (const char* syntax : {"Zolt Russian", "Zolt English", "Basic", "Pascal", "C++"})
+        EXPECT_TRUE(names.contains(syntax)) << syntax;
 }
 
 TEST_F(WindowTest, FullBoardWithoutFiveTakesNoMoreMoves) {
