@@ -43,6 +43,7 @@ void TForm1::ImMouseDown(Qt::MouseButton button, QPointF point) {
     if (DemoRunning || busy_) return;
     if (leavesEditedProgram()) return;
     if (button != Qt::LeftButton) return;
+    if (workbench_->effectJustRan()) takeSelectTool();
     busy_ = true;
     workbench_->press(point.x(), point.y());
     busy_ = false;

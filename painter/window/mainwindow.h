@@ -211,6 +211,9 @@ private:
     bool leavesEditedProgram(bool consultEditorChanged = true);
     void reapplyPenAndBrush();
     void paste(bool transparent);
+    // The Select tool as a click on its button makes it current (also the first canvas press
+    // after an effect, which leaves no palette button pressed).
+    void takeSelectTool();
     // The Select text in the editor, the statement window hidden.
     void showSelectText();
     void setUndoEnabled(bool enabled);

@@ -221,12 +221,16 @@ void TForm1::BBClick(QToolButton* sender) {
 void TForm1::SpeedButton1Click() {
     if (busy_) return;
     if (leavesEditedProgram(false)) return;
+    takeSelectTool();
+    showChanges();
+}
+
+void TForm1::takeSelectTool() {
     SpeedButton1->setChecked(true);
     panel->HelpTopic = kHelpSelect;
     setCanvasCursor(0);
     workbench_->makeSelectCurrent();
     showSelectText();
-    showChanges();
 }
 
 // ---- effects ------------------------------------------------------------------------------------------

@@ -47,14 +47,10 @@ void Workbench::makeSelectCurrent() {
 void Workbench::press(double x, double y) {
     imageModified_ = true;
     blinking_ = false;
-    if (effectRan_) {
-        // No palette button is pressed after an effect; the press acts as the Select tool the
-        // palette then shows, rather than rerunning the effect's program as a tool.
-        effectRan_ = false;
-        selectShown_ = true;
-        toolKind_ = 0;
-        action_ = MouseAction::SelectRectangle;
-    }
+    // No palette button is pressed after an effect: the first press acts as the Select tool the
+    // palette then shows, taken as a click on it would take it, so a drag or undo afterwards
+    // starts from the picture the effect left.
+    if (effectRan_) makeSelectCurrent();
     pressPoint_ = {x, y};
     setOrigin(x, y);
     bandDrawn_ = moved_ = false;
@@ -124,10 +120,10 @@ void Workbench::runProgram() {
 // Only the band rectangle is restored from ImP and copied to the canvas, so a move costs what the
 // band covers, not the picture.
 void Workbench::spanRubberBand() {
-    if (bandDrawn_) im_.copyRect(selection_.normalised(), imP_);
+    if (bandDrawn_) im_.copyRect(selection_.band(), imP_);
     selection_.right = truncated(currentPoint_.x());
     selection_.bottom = truncated(currentPoint_.y());
-    const QRect band = selection_.normalised();
+    const QRect band = selection_.band();
     imR_.copyRect(band, imP_);
     runProgram();
     im_.copyRect(band, imR_.image());

@@ -41,10 +41,13 @@ struct SelectionRect {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     QRect rect() const { return QRect(left, top, right - left, bottom - top); }
-    // As a rubber band, whose corners may come in any order.
-    QRect normalised() const {
+    // As a rubber band, whose corners may come in any order: every pixel from one corner to the
+    // other, both included. A figure between the corners may touch either one (a line dragged up
+    // or left starts at the lower right), and a band of zero width or height is still a column or
+    // a row: a horizontal or vertical line.
+    QRect band() const {
         return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                     QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+                     QPoint(std::max(left, right), std::max(top, bottom)));
     }
     bool contains(double x, double y) const { return !(x < left || right < x || y < top || bottom < y); }
 };
@@ -99,6 +102,8 @@ public:
     // Whether the Select button shows pressed (the Select tool, a paste, the first press after
     // an effect).
     bool selectToolShown() const { return selectShown_; }
+    // An effect ran since the last tool was made current: the next press takes the Select tool.
+    bool effectJustRan() const { return effectRan_; }
 
     // Mouse events on the canvas, in canvas pixels; press and release are the left button's.
     void press(double x, double y);

@@ -256,7 +256,7 @@ TEST(DefaultEffects, DeleteContoursRemovesLinesOnePixelWide) {
 
 // Every tool on a grey picture, dragged from (30, 30) by (60, 40).
 TEST(DefaultTools, EveryToolDrawsInsideItsBandForADrag) {
-    const QRect band(30, 30, 60, 40);
+    const QRect band(30, 30, 61, 41);  // both corners included
     DefaultBench bench(140, 110);
     for (const library::ProgramRecord& tool : bench.lib.tools) {
         QImage grey(140, 110, QImage::Format_RGB32);
@@ -268,6 +268,46 @@ TEST(DefaultTools, EveryToolDrawsInsideItsBandForADrag) {
         EXPECT_GT(differingPixels(after, grey, band), 0) << tool.hint;
         // A band figure stays in its rectangle; "Painting" fills the whole connected area.
         if (tool.kindChar == '2') EXPECT_EQ(differingPixels(after, grey, after.rect()), differingPixels(after, grey, band)) << tool.hint;
+    }
+}
+
+// Bands of zero height or width (horizontal and vertical drags), a click with one move on the
+// spot, and the diagonal dragged up and to the left: what each band tool draws on ImR between the
+// two corners, both included, is on the canvas, and nothing else changed.
+TEST(DefaultTools, EveryBandToolShowsItsFigureForFlatAndSinglePointBands) {
+    struct Drag {
+        QPoint press, current;
+    };
+    const Drag drags[] = {{{30, 50}, {90, 50}}, {{90, 50}, {30, 50}}, {{60, 20}, {60, 80}},
+                          {{60, 80}, {60, 20}}, {{60, 50}, {60, 50}}, {{90, 80}, {30, 20}}};
+    DefaultBench bench(140, 110);
+    QImage grey(140, 110, QImage::Format_RGB32);
+    grey.fill(toRgb(0xC0C0C0));
+    for (const library::ProgramRecord& tool : bench.lib.tools) {
+        if (tool.kindChar != '2') continue;
+        for (const Drag& drag : drags) {
+            bench.wb.openImage(grey);
+            bench.wb.makeToolCurrent({tool.code, tool.kindChar, tool.drawMode});
+            bench.drag(drag.press, {drag.current});
+            const QRect between(QPoint(std::min(drag.press.x(), drag.current.x()), std::min(drag.press.y(), drag.current.y())),
+                                QPoint(std::max(drag.press.x(), drag.current.x()), std::max(drag.press.y(), drag.current.y())));
+            const QImage shown = bench.picture(), drawn = bench.wb.work().image();
+            EXPECT_EQ(differingPixels(shown, drawn, between), 0)
+                << tool.hint << " from " << drag.press.x() << "," << drag.press.y() << " to " << drag.current.x() << ","
+                << drag.current.y();
+            EXPECT_EQ(differingPixels(shown, grey, shown.rect()), differingPixels(shown, grey, between)) << tool.hint;
+        }
+    }
+    // The "Line" tool: the line leaves out its last pixel only.
+    const library::ProgramRecord& line = bench.lib.tools[5];
+    ASSERT_EQ(line.hint, "Line");
+    for (const Drag& drag : drags) {
+        bench.wb.openImage(grey);
+        bench.wb.makeToolCurrent({line.code, line.kindChar, line.drawMode});
+        bench.drag(drag.press, {drag.current});
+        const QPoint step = drag.current - drag.press;
+        EXPECT_EQ(differingPixels(bench.picture(), grey, bench.picture().rect()),
+                  std::max(std::abs(step.x()), std::abs(step.y())));
     }
 }
 

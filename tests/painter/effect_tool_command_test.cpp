@@ -122,6 +122,24 @@ TEST(ToolCommand, LibraryToolWithPenAndNoBrushAndStrokesReplayedInOrder) {
                                "GGGGGG\n");
 }
 
+TEST(ToolCommand, LineDrawsHorizontalAndVerticalLines) {
+    const TempPicture in("in.bmp", pictureFromArt("......\n......\n......\n......\n")), out("out.bmp");
+    struct Case {
+        const char* drag;
+        const char* picture;
+    } const cases[] = {
+        {"--press 0,1 --move 5,1 --release 5,1", "......\nKKKKK.\n......\n......\n"},
+        {"--press 5,2 --move 1,2 --release 1,2", "......\n......\n..KKKK\n......\n"},
+        {"--press 3,0 --move 3,3 --release 3,3", "...K..\n...K..\n...K..\n......\n"},
+        {"--press 4,3 --move 4,0 --release 4,0", "......\n....K.\n....K.\n....K.\n"},
+    };
+    for (const Case& c : cases) {
+        const auto result = runZoltc("tool Line " + quoted(in.path) + " " + quoted(out.path) + " " + c.drag, "");
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(art(out.read()), c.picture) << c.drag;
+    }
+}
+
 TEST(ToolCommand, KindOneProgramRunsAtThePressAndEveryMove) {
     const TempText program("n=n+1;lineto(a,b);\n");
     const TempPicture in("in.bmp", pictureFromArt("......\n......\n")), out("out.bmp");

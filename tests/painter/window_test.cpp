@@ -401,6 +401,22 @@ TEST_F(WindowTest, AnEffectRunsOnTheCanvasAndStaysCurrent) {
     EXPECT_EQ(picture(), drawn);
 }
 
+TEST_F(WindowTest, TheFirstPressAfterAnEffectTakesTheSelectToolOnTheEffectsPicture) {
+    scribble();
+    effect("Negative")->trigger();
+    const QImage negative = window->workbench().pictureWithoutFrame();
+    stroke({10, 10}, {{100, 60}});
+    EXPECT_TRUE(window->SpeedButton1->isChecked());
+    EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <Select>");
+    EXPECT_EQ(window->panel->HelpTopic, 1);
+    ASSERT_TRUE(window->workbench().hasSelection());
+    stroke({50, 30}, {{300, 150}});  // the selection dragged away: a copy at (260, 130)
+    EXPECT_EQ(window->workbench().pictureWithoutFrame().pixel(450, 20), negative.pixel(450, 20));
+    EXPECT_EQ(window->workbench().pictureWithoutFrame().pixel(20, 20), negative.pixel(20, 20));
+    window->BSOClick();
+    EXPECT_EQ(rgb(window->workbench().pictureWithoutFrame()), rgb(negative));
+}
+
 TEST_F(WindowTest, ACanvasEffectShowsItsProgressOnTheWindowsSurface) {
     const auto& effects = window->programLibrary().effects;
     int canvasEffect = -1;

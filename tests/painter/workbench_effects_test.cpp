@@ -148,6 +148,30 @@ TEST(Effects, FirstPressAfterAnEffectActsAsTheSelectTool) {
     EXPECT_EQ(bench.wb.selection().rect(), QRect(2, 2, 7, 6));
 }
 
+TEST(Effects, DragsAfterAnEffectStartFromTheEffectsPictureAndUndoBringsItBack) {
+    Bench bench(8, 4);
+    const std::string start = "KK......\n"
+                              "KK......\n"
+                              "........\n"
+                              "........\n";
+    const std::string negative = "..KKKKKK\n"
+                                 "..KKKKKK\n"
+                                 "KKKKKKKK\n"
+                                 "KKKKKKKK\n";
+    bench.wb.openImage(pictureFromArt(start));
+    bench.wb.makeToolCurrent(bench.program("ellipse(0,0,a,b);", '2'));
+    bench.wb.runEffect(bench.program("point(x,y,16777215-color(x,y));", '1', 'b'));
+    ASSERT_EQ(art(bench.wb.picture()), negative);
+    bench.drag({2, 2}, {{4, 4}});           // selects a black square
+    bench.drag({3, 3}, {{2, 2}, {1, 1}});   // and puts a copy over the white corner
+    EXPECT_EQ(art(bench.wb.pictureWithoutFrame()), "KKKKKKKK\nKKKKKKKK\nKKKKKKKK\nKKKKKKKK\n");
+    bench.wb.undo();
+    EXPECT_EQ(art(bench.wb.picture()), negative);
+    ASSERT_TRUE(bench.wb.undoEnabled());
+    bench.wb.undo();
+    EXPECT_EQ(art(bench.wb.picture()), start);
+}
+
 TEST(Effects, ABufferToolDrawsOnItsTarget) {
     Bench bench(5, 3);
     bench.wb.makeToolCurrent(bench.program("point(0,0,255);", '1', 'b'));

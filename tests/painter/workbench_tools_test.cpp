@@ -92,7 +92,7 @@ TEST(Tools, RubberBandRestoresOnlyTheBandRectangle) {
     bench.wb.move(50, 40, true);
     bench.wb.takeChanged();
     bench.wb.move(30, 20, true);
-    EXPECT_EQ(bench.wb.takeChanged(), QRect(10, 10, 40, 30));
+    EXPECT_EQ(bench.wb.takeChanged(), QRect(10, 10, 41, 31));  // both corners included
 }
 
 TEST(Select, AClickWithoutMovingSelectsNothingAndCopyTakesTheWholeCanvas) {
