@@ -27,6 +27,17 @@ char drawModeOf(std::string_view editorText, int syntaxIndex) {
     return found ? found->drawMode : 'n';
 }
 
+int earlierDemoEffect(const library::ProgramLibrary& library, const library::ProgramRecord& current,
+                      std::string_view name, std::string_view internal) {
+    for (int i = 0; i < static_cast<int>(library.effects.size()); ++i) {
+        const library::ProgramRecord& r = library.effects[i];
+        if (r.name == name && r.kindChar == current.kindChar && r.groupChar() == current.groupChar() &&
+            library.internalText(r) == internal)
+            return i;
+    }
+    return -1;
+}
+
 int appendDemoEffect(library::ProgramLibrary& library, const library::ProgramRecord& current,
                      std::string_view name, zolt::Instruction* code, std::string_view internal,
                      std::string_view editorText, int syntaxIndex) {

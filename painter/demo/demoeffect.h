@@ -18,6 +18,12 @@ int standardEffectIndex(const library::ProgramLibrary& library, std::string_view
 // The DrawMode the keyword analysis finds for a painter text in syntax syntaxIndex.
 char drawModeOf(std::string_view editorText, int syntaxIndex);
 
+// The record an earlier demonstration made of the same typed program: named `name`, in the mode
+// and submenu of `current`, with the same internal text. -1 when there is none; a user's record
+// of that name with another program is never it.
+int earlierDemoEffect(const library::ProgramLibrary& library, const library::ProgramRecord& current,
+                      std::string_view name, std::string_view internal);
+
 // Appends the typed program as an effect record: StandardFlag '1' (so that the demonstration
 // finds it to run it; it becomes the user's afterwards), alive, mode and submenu of `current`,
 // its six texts stored. Returns its index, or -1 when the store step refused the texts.

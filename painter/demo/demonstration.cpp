@@ -136,6 +136,7 @@ public:
         bench().dropSelection();
         userPicture_ = bench().pictureWithoutFrame();
         userModified_ = bench().imageModified();
+        userColors_ = bench().colorState();
     }
     void prepareDemoCanvas() override {
         bench().resizeCanvas(400, 280);
@@ -146,7 +147,8 @@ public:
         bench().dropSelection();
         bench().openImage(userPicture_);
         bench().takeUndoSnapshot();
-        bench().reapplyPenAndBrush();
+        bench().restoreColorState(userColors_);
+        w_.colors->refresh();
         bench().setImageModified(userModified_);
         userPicture_ = QImage();
         show();
@@ -207,6 +209,7 @@ private:
     TForm6* Form6_;
     QImage userPicture_;
     bool userModified_ = false;
+    Workbench::ColorState userColors_;
 };
 
 // Owned by the window, so the stage and the player live exactly as long as it does.

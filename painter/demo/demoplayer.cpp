@@ -124,6 +124,7 @@ void DemoPlayer::start() {
     pointer_ = 0;
     pointerDrawn_ = false;
     currentEffect_ = -1;
+    registered_ = -1;
 
     stage_.setUserPictureAside();
     stage_.prepareDemoCanvas();
@@ -161,6 +162,8 @@ void DemoPlayer::runScript() {
 void DemoPlayer::end() {
     running_ = false;
     setDemoCursors(false);
+    // A stop between "I" and "&" leaves the registered record the user's as well.
+    if (registered_ >= 0) stage_.library().effects[registered_].standardFlag = '0';
     stage_.showEffectItems(false);
 
     delete calloutImage1_;
@@ -424,10 +427,21 @@ void DemoPlayer::registerProgram() {
 
     if (currentEffect_ < 0) return;  // no effect ran, so there is no submenu to join
     const library::ProgramRecord current = library.effects[currentEffect_];
-    const int index = appendDemoEffect(library, current, kEffectName, code, internal, stage_.editorText1251(),
+    // A run registers its effect once: the record an earlier run made of this program is taken up
+    // again rather than joined by another of the same name.
+    if (const int earlier = earlierDemoEffect(library, current, kEffectName, internal); earlier >= 0) {
+        library::ProgramRecord& record = library.effects[earlier];
+        record.code = code;
+        record.standardFlag = '1';
+        record.aliveFlag = '1';
+        registered_ = earlier;
+        stage_.showEffectItems(true);
+    } else {
+        registered_ = appendDemoEffect(library, current, kEffectName, code, internal, stage_.editorText1251(),
                                        stage_.selectedSyntax());
-    if (index < 0) return;
-    stage_.addEffectItem(index);
+        if (registered_ < 0) return;
+        stage_.addEffectItem(registered_);
+    }
     stage_.clearEditorModified();
 }
 

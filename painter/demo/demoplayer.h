@@ -103,6 +103,7 @@ private:
     QPoint areaAt_;
     QImage area_;                 // the 53 x 53 canvas area under the pointer
     int currentEffect_ = -1;      // the effect the script ran last
+    int registered_ = -1;         // the effect record "I" made or took up again, flagged standard until the run ends
 
     std::unique_ptr<TForm13> Form13_;
     std::unique_ptr<TForm16> Form16_;

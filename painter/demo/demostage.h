@@ -74,9 +74,9 @@ public:
 
     // Start and end.
     virtual void setDemoMenuEnabled(bool enabled) = 0;       // `N24`
-    virtual void setUserPictureAside() = 0;
+    virtual void setUserPictureAside() = 0;                  // with the colour panel's state
     virtual void prepareDemoCanvas() = 0;                    // 400 x 280, white, white pen and brush
-    virtual void restoreUserPicture() = 0;                   // undo snapshot, `ImR`, pen and brush; Undo off
+    virtual void restoreUserPicture() = 0;                   // undo snapshot, `ImR`, the colour panel; Undo off
     virtual void layOutPalette(bool standardOnly) = 0;       // scrolled to its top
     virtual void showEffectItems(bool standardOnly) = 0;     // otherwise by AliveFlag
     virtual void activateLineIndicator() = 0;

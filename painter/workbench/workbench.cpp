@@ -127,6 +127,17 @@ void Workbench::reapplyPenAndBrush() {
     im_.pen.width = imR_.pen.width = 1;
 }
 
+Workbench::ColorState Workbench::colorState() const {
+    return {panel_, engine_.cell("coloroflines"), engine_.cell("coloroffilling")};
+}
+
+void Workbench::restoreColorState(const ColorState& state) {
+    panel_ = state.panel;
+    engine_.cell("coloroflines") = state.lineCell;
+    engine_.cell("coloroffilling") = state.fillCell;
+    reapplyPenAndBrush();
+}
+
 void Workbench::setOrigin(double x, double y) {
     engine_.originX = x;
     engine_.originY = y;

@@ -149,6 +149,14 @@ public:
     void applyColor(std::optional<int> color, bool rightButton = false);
     // Pen and brush of Im and ImR from the panel, pen width 1.
     void reapplyPenAndBrush();
+    // The colour panel whole (active indicator, both colours) with the line and filling colour
+    // cells, as the demonstration sets them aside and puts them back.
+    struct ColorState {
+        ColorPanel panel;
+        double lineCell = 0, fillCell = 0;
+    };
+    ColorState colorState() const;
+    void restoreColorState(const ColorState& state);
 
     // --- effects --------------------------------------------------------------------------
     // Runs an effect over the selection or the whole picture. Returns the run error that ended

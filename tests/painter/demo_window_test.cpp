@@ -17,6 +17,7 @@
 #include <errorwindow.h>
 #include <modal.h>
 
+#include "demoeffect.h"
 #include "demonstration.h"
 #include "demoplayer.h"
 #include "imagewindows.h"
@@ -123,6 +124,69 @@ TEST_F(DemoWindowTest, FullRunLeavesTheNewEffectInTheShadowSubmenuAndTheUsersPic
     EXPECT_EQ(errors, 0);
     EXPECT_FALSE(window.DemoRunning);
     EXPECT_TRUE(window.N24->isEnabled());
+}
+
+TEST_F(DemoWindowTest, TheColourPanelComesBackWhole) {
+    auto answers = answering();
+    Workbench& bench = window.workbench();
+    bench.applyColor(0xFF0000);                  // a blue line
+    bench.activateIndicator(Indicator::Fill);
+    bench.applyColor(std::nullopt);              // no filling
+    window.engine().cell("coloroffilling") = 77;
+    const Workbench::ColorState before = bench.colorState();
+    for (const bool stopEarly : {true, false}) {
+        int turns = 0;
+        watch([&] {
+            if (stopEarly && ++turns == 300) window.DemoStop = true;
+        });
+        window.N24Click();
+        poll.disconnect();
+        const Workbench::ColorState after = bench.colorState();
+        EXPECT_EQ(after.panel.active(), Indicator::Fill) << stopEarly;
+        EXPECT_EQ(after.panel.lineColor(), std::optional<int>(0xFF0000));
+        EXPECT_EQ(after.panel.fillColor(), std::nullopt);
+        EXPECT_EQ(after.lineCell, before.lineCell);
+        EXPECT_EQ(after.fillCell, 77);
+        EXPECT_EQ(bench.canvas().pen.color, 0xFF0000);
+        EXPECT_TRUE(bench.canvas().brush.clear);
+    }
+}
+
+TEST_F(DemoWindowTest, EveryRunKeepsOneRecordOfItsEffectAndLeavesTheUsersOwn) {
+    auto answers = answering();
+    library::ProgramLibrary& lib = window.programLibrary();
+    // the user's own effect of that name, with another program, in the same submenu
+    const char* const usersText = "point(x,y,0);";
+    ASSERT_EQ(window.engine().CompileProgram(usersText), 0);
+    const int users = appendDemoEffect(lib, lib.effects[effectNamed("Shadow with an inclination")],
+                                       DemoPlayer::kEffectName, window.engine().entryInstruction(), usersText,
+                                       "Point(X,Y,0);", 1);
+    ASSERT_GE(users, 0);
+    lib.effects[users].standardFlag = '0';
+    window.addEffectItem(users);
+
+    auto named = [&] {
+        std::vector<int> found;
+        for (int i = 0; i < static_cast<int>(lib.effects.size()); ++i)
+            if (lib.effects[i].name == DemoPlayer::kEffectName) found.push_back(i);
+        return found;
+    };
+    window.N24Click();
+    const std::vector<int> afterFirst = named();
+    ASSERT_EQ(afterFirst.size(), 2u);
+    window.N24Click();
+    EXPECT_EQ(named(), afterFirst);
+    // a run stopped after registering ("I") and before running it ("&") still leaves it the user's
+    watch([&] {
+        if (lib.effects[afterFirst[1]].standard()) window.DemoStop = true;
+    });
+    window.N24Click();
+    EXPECT_TRUE(window.DemoStop);
+    EXPECT_EQ(named(), afterFirst);
+    for (const int i : afterFirst) EXPECT_EQ(lib.effects[i].standardFlag, '0');
+    EXPECT_EQ(lib.internalText(lib.effects[users]), usersText);
+    EXPECT_TRUE(window.effectItem(afterFirst[1])->isVisible());
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(DemoWindowTest, MenuClickStopsItWithinOneCommandAndPutsEverythingBack) {
