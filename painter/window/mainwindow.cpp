@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -242,7 +243,7 @@ void TForm1::createLowerPanel() {
     panel = new editor::ProgramPanel(Panel1, zolt::VocabularyKind::Painter);
     panel->Ed->demoPlaying = [this] { return DemoRunning; };
     connect(panel, &editor::ProgramPanel::changeDialogWanted, this, [this] {
-        if (openChangeDialog) openChangeDialog();
+        if (openChangeDialog && !busy_) openChangeDialog();
     });
     connect(panel, &editor::ProgramPanel::editorKeyUp, this, [this] {
         if (stopDemonstration()) return;
@@ -254,6 +255,7 @@ void TForm1::createLowerPanel() {
     colors = new ColorPanelView(Panel1, workbench_->colorPanel());
     colors->activate = [this](Indicator indicator) { workbench_->activateIndicator(indicator); };
     colors->apply = [this](std::optional<int> color, bool rightButton) {
+        if (busy_) return;  // the running program reads the pen and brush cells
         workbench_->applyColor(color, rightButton);
         showChanges();
     };
@@ -266,6 +268,13 @@ void TForm1::createStopButtons() {
     BStopC->setGeometry(680, 8, 79, 28);
     BStopI->setGeometry(680, 40, 79, 28);
     BStopI->raise();
+    BStopC->setCursor(Qt::ArrowCursor);  // the window around it shows the busy cursor
+    effectProgress = new QProgressBar(Panel1);
+    effectProgress->setGeometry(680, 40, 79, 22);
+    effectProgress->setRange(0, 1000);
+    effectProgress->setTextVisible(false);
+    effectProgress->setToolTip(QStringLiteral("The effect's share of the points done"));
+    effectProgress->hide();
     connect(BStopC, &QToolButton::clicked, this, &TForm1::BStopCClick);
     connect(BStopI, &QToolButton::clicked, this, &TForm1::BStopIClick);
 }
@@ -357,6 +366,7 @@ QMenu* TForm1::effectMenuFor(char groupChar) const {
 void TForm1::installEngineHooks() {
     engine_.hooks.processMessages = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     engine_.hooks.showRunStop = [this](bool shown) {
+        shown = shown || effectStopShown_;
         BStopC->setVisible(shown);
         if (shown) BStopC->raise();
     };
@@ -441,7 +451,7 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
     // FormMouseDown: a press on the window outside the controls.
-    if (!stopDemonstration()) leavesEditedProgram();
+    if (!stopDemonstration() && !busy_) leavesEditedProgram();
     QMainWindow::mousePressEvent(event);
 }
 

@@ -20,6 +20,7 @@ class QAction;
 class QButtonGroup;
 class QFrame;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -82,6 +83,7 @@ public:
     ColorPanelView* colors;       // PI, PF, LPI, LPF, PP, P1 ... P21
     QToolButton* BStopC;
     QToolButton* BStopI;
+    QProgressBar* effectProgress;  // beside BStopC while a long effect runs
     QTimer* Timer1;
 
     QAction *N7, *N8, *N9, *N3, *N23, *NP, *N12, *N14;  // File
@@ -240,6 +242,7 @@ private:
     bool shownOnce_ = false;
     bool paintedOnce_ = false;
     bool busy_ = false;           // a tool or an effect runs and may process messages
+    bool effectStopShown_ = false;  // BStopC stays through the effect's points, not only long ones
     bool closeAfterRun_ = false;  // closing asked while busy
 };
 

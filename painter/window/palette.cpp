@@ -10,8 +10,9 @@
 #include <QToolButton>
 
 #include "canvaswidget.h"
-#include "defaultlibrary.h"
 #include "cursors.h"
+#include "defaultlibrary.h"
+#include "effectwatch.h"
 #include "imagefile.h"
 #include "mainwindow.h"
 #include "modal.h"
@@ -266,10 +267,21 @@ void TForm1::runEffect(int effectIndex) {
         surface->repaint();
     }
     busy_ = true;
-    workbench_->runEffect(programOf(record), [&](int step) {
-        brush.drawStep(step);
-        surface->repaint();
-    });
+    {
+        const auto showStop = [this](bool shown) {
+            effectStopShown_ = shown;
+            BStopC->setVisible(shown);
+            if (shown) BStopC->raise();
+        };
+        EffectWatch watch(*this, showStop, *effectProgress, !DemoRunning);
+        workbench_->runEffect(
+            programOf(record),
+            [&](int step) {
+                brush.drawStep(step);
+                surface->repaint();
+            },
+            [&](double done) { watch.pause(done); });
+    }
     busy_ = false;
     ScrollBox1->show();
     if (!DemoRunning) setCanvasCursor(0);

@@ -6,8 +6,11 @@
 #include "workbench.h"
 
 namespace painter {
+namespace {
+constexpr int kPointsBetweenPauses = 4096;
+}  // namespace
 
-int Workbench::runEffect(const Program& effect, const EffectProgress& progress) {
+int Workbench::runEffect(const Program& effect, const EffectProgress& progress, const EffectPause& pause) {
     imageModified_ = true;
     selectShown_ = false;
     effectRan_ = true;
@@ -32,8 +35,8 @@ int Workbench::runEffect(const Program& effect, const EffectProgress& progress) 
     imR_.setImage(im_.image());
     takeUndoSnapshot();
 
-    const int error = effect.drawMode == 'b' ? runPixelBuffer(width, height, duplicate)
-                                             : runOnCanvas(width, height, progress);
+    const int error = effect.drawMode == 'b' ? runPixelBuffer(width, height, duplicate, pause)
+                                             : runOnCanvas(width, height, progress, pause);
     if (hasSelection_) {
         frameOn();
         captureSelection();
@@ -43,7 +46,7 @@ int Workbench::runEffect(const Program& effect, const EffectProgress& progress) 
 }
 
 // x and y are the program's cells: a program that changes them changes the walk.
-int Workbench::runPixelBuffer(int width, int height, bool duplicate) {
+int Workbench::runPixelBuffer(int width, int height, bool duplicate, const EffectPause& pause) {
     if (writeBuffer_.width() == im_.width() && writeBuffer_.height() == im_.height())
         writeBuffer_.copyFrom(im_.image());
     else
@@ -53,12 +56,19 @@ int Workbench::runPixelBuffer(int width, int height, bool duplicate) {
     engine_.readBuffer = duplicate ? readBuffer_.view() : writeBuffer_.view();
 
     int error = 0;
+    const double points = double(width) * height;
+    int untilPause = kPointsBetweenPauses;
     for (*y_ = 0; *y_ < height && !error; *y_ += 1) {
         for (*x_ = 0; *x_ < width; *x_ += 1) {
             engine_.RunProgram(program_.code);
             if (!engine_.running()) {
                 error = engine_.runError();
                 break;
+            }
+            if (pause && --untilPause == 0) {
+                untilPause = kPointsBetweenPauses;
+                pause((*y_ * width + *x_ + 1) / points);
+                if ((error = stoppedInPause())) break;
             }
         }
     }
@@ -69,10 +79,12 @@ int Workbench::runPixelBuffer(int width, int height, bool duplicate) {
 }
 
 // One row and one column more than the pixel-buffer run; progress steps about every 1/300 of it.
-int Workbench::runOnCanvas(int width, int height, const EffectProgress& progress) {
+int Workbench::runOnCanvas(int width, int height, const EffectProgress& progress, const EffectPause& pause) {
     const int64_t every = int64_t(height) * width / 300;
     int64_t counter = height / 21 + 1;
     int step = 0;
+    const double points = (width + 1.0) * (height + 1.0);
+    int untilPause = kPointsBetweenPauses;
     for (*y_ = 0; *y_ <= height; *y_ += 1) {
         for (*x_ = 0; *x_ <= width; *x_ += 1) {
             if (++counter == every) {
@@ -82,9 +94,21 @@ int Workbench::runOnCanvas(int width, int height, const EffectProgress& progress
             }
             engine_.RunProgram(program_.code);
             if (!engine_.running()) return engine_.runError();
+            if (pause && --untilPause == 0) {
+                untilPause = kPointsBetweenPauses;
+                pause((*y_ * (width + 1.0) + *x_ + 1) / points);
+                if (const int error = stoppedInPause()) return error;
+            }
         }
     }
     return 0;
+}
+
+int Workbench::stoppedInPause() {
+    if (engine_.running()) return 0;
+    const int error = engine_.runError();
+    if (engine_.hooks.showError) engine_.hooks.showError(error);
+    return error;
 }
 
 }  // namespace painter

@@ -54,6 +54,10 @@ struct SelectionRect {
 
 // Called with the step number (1, 2, ...) as a canvas-access effect advances.
 using EffectProgress = std::function<void(int step)>;
+// Called between points of an effect run, every few thousand points, with the share of the
+// points done (0 ... 1). The caller may process messages there; a stop asked for meanwhile
+// (Engine::RequestStop) ends the run as a stop inside one point's run does.
+using EffectPause = std::function<void(double done)>;
 
 class Workbench {
 public:
@@ -161,7 +165,7 @@ public:
     // --- effects --------------------------------------------------------------------------
     // Runs an effect over the selection or the whole picture. Returns the run error that ended
     // it early (already shown through the engine's hook), or 0.
-    int runEffect(const Program& effect, const EffectProgress& progress = {});
+    int runEffect(const Program& effect, const EffectProgress& progress = {}, const EffectPause& pause = {});
 
 private:
     void performMouseAction();
@@ -183,8 +187,10 @@ private:
     void setOrigin(double x, double y);
     void setPenCell(int color);
     void setBrushCell(int color);
-    int runPixelBuffer(int width, int height, bool duplicate);
-    int runOnCanvas(int width, int height, const EffectProgress& progress);
+    int runPixelBuffer(int width, int height, bool duplicate, const EffectPause& pause);
+    int runOnCanvas(int width, int height, const EffectProgress& progress, const EffectPause& pause);
+    // After a pause: 0 to go on, or the error of a stop asked for during it (shown).
+    int stoppedInPause();
 
     zolt::Engine& engine_;
     Clipboard& clipboard_;

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -22,6 +23,7 @@
 
 #include "canvaswidget.h"
 #include "cursors.h"
+#include "errorwindow.h"
 #include "imagefile.h"
 #include "imagewindows.h"
 #include "programedit.h"
@@ -428,6 +430,45 @@ TEST_F(WindowTest, ACanvasEffectShowsItsProgressOnTheWindowsSurface) {
     const QImage& surface = window->surface->image();
     EXPECT_NE(surface.pixel(250, 70), qRgb(192, 192, 192)) << "the brush passed here";
     EXPECT_FALSE(window->ScrollBox1->isHidden());
+}
+
+TEST_F(WindowTest, ALongBufferEffectShowsItsProgressAnswersStopAndLeavesItsUndo) {
+    QImage white(3000, 2000, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    window->workbench().openImage(white);
+    window->showChanges();
+    ModalAnswers answers;
+    answers.expect<mindloom::TForm8>([](mindloom::TForm8& error) {
+        EXPECT_EQ(error.L2->text(), "  was interrupted.");
+        return 1;
+    });
+    // The user waits for the Stop button and the progress, then presses Stop.
+    int progressSeen = -1;
+    bool busyCursor = false;
+    QTimer user;
+    user.setInterval(0);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (window->BStopC->isHidden() || window->effectProgress->isHidden()) return;
+        progressSeen = window->effectProgress->value();
+        busyCursor = window->cursor().shape() == Qt::BusyCursor;
+        window->BStopC->click();
+    });
+    user.start();
+    effect("Rotate 45 CCW")->trigger();  // seconds on a picture of this size
+    user.stop();
+
+    EXPECT_GE(progressSeen, 0);
+    EXPECT_TRUE(busyCursor);
+    EXPECT_EQ(answers.shown(), 1);
+    EXPECT_TRUE(window->BStopC->isHidden());
+    EXPECT_TRUE(window->effectProgress->isHidden());
+    EXPECT_NE(window->cursor().shape(), Qt::BusyCursor);
+    // Stopped part of the way: the first rows turned, with black corners from outside the
+    // picture; the last rows left white.
+    EXPECT_EQ(picture().pixel(2999, 0) & 0xFFFFFF, 0u);
+    EXPECT_EQ(picture().pixel(0, 1999) & 0xFFFFFF, 0xFFFFFFu);
+    window->BSOClick();
+    EXPECT_EQ(picture().pixel(2999, 0) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(WindowTest, PrintDrawsThePictureOnAPage) {

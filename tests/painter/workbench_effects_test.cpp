@@ -94,6 +94,38 @@ TEST(Effects, ARunErrorEndsTheLoopsOnceAndKeepsWhatWasChanged) {
     }
 }
 
+TEST(Effects, PausesEveryFewThousandPointsAndAStopThereEndsTheRunAsAStopInARunDoes) {
+    for (const Access access : {kBuffer, kCanvas}) {
+        SCOPED_TRACE(access.drawMode);
+        Bench bench(100, 100);
+        const Program blacken = bench.program("n=n+1;point(x,y,0);", '1', access.drawMode);
+        std::vector<double> shares;
+        EXPECT_EQ(bench.wb.runEffect(blacken, {}, [&](double done) { shares.push_back(done); }), 0);
+        const int points = (100 + access.extra) * (100 + access.extra);
+        ASSERT_EQ(shares.size(), size_t(points / 4096));
+        EXPECT_DOUBLE_EQ(shares[0], 4096.0 / points);
+        EXPECT_DOUBLE_EQ(shares[1], 8192.0 / points);
+
+        // A stop asked for in the second pause: the error shown once, the rows done so far black,
+        // and undo brings the picture back.
+        bench.wb.undo();
+        int pauses = 0;
+        const int error = bench.wb.runEffect(blacken, {}, [&](double) {
+            if (++pauses == 2) bench.engine.RequestStop();
+        });
+        EXPECT_EQ(error, 200);
+        EXPECT_EQ(bench.shownErrors, std::vector<int>{200});
+        EXPECT_EQ(pauses, 2);
+        EXPECT_EQ(bench.cell("n"), points + 8192) << "the full run before, then 8192 points";
+        const QImage& picture = bench.wb.picture();
+        const int lastRowDone = 8192 / (100 + access.extra) - 1;
+        EXPECT_EQ(toColorValue(picture.pixel(99, lastRowDone)), 0);
+        EXPECT_EQ(toColorValue(picture.pixel(0, lastRowDone + 2)), 0xFFFFFF);
+        bench.wb.undo();
+        EXPECT_EQ(toColorValue(bench.wb.picture().pixel(0, 0)), 0xFFFFFF);
+    }
+}
+
 TEST(Effects, AProgramThatMovesItsCountersChangesTheWalk) {
     Bench bench(10, 10);
     // Jumping x to the row's end visits one point a row.
