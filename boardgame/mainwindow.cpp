@@ -124,7 +124,7 @@ void TForm1::createFieldPage() {
     Result->setWordWrap(true);
     QFont resultFont = Result->font();
     resultFont.setBold(true);
-    resultFont.setPointSize(12);
+    resultFont.setPointSize(10);
     Result->setFont(resultFont);
     Result->hide();
 }
