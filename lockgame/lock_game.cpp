@@ -1,5 +1,7 @@
 #include "lock_game.h"
 
+#include <cctype>
+
 #include "password.h"
 
 namespace lockgame {
@@ -40,12 +42,73 @@ int LockGame::Generate(int clockDraws) {
     return code;
 }
 
+namespace {
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = lower(c);
+    return out;
+}
+
+// The name as the lock text first writes it (variables are kept in lower case); empty for a name
+// the text does not write, such as the compiler's own temporaries.
+std::string spelledAsInText(std::string_view text, const std::string& name) {
+    const std::string low = lowered(text);
+    if (name.empty()) return {};
+    for (size_t at = low.find(name); at != std::string::npos; at = low.find(name, at + 1)) {
+        const bool startsWord = at == 0 || !isNameChar(low[at - 1]);
+        const size_t end = at + name.size();
+        if (startsWord && (end == low.size() || !isNameChar(low[end]))) return std::string(text.substr(at, name.size()));
+    }
+    return {};
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> passwordNames(std::string_view lockText) {
+    std::vector<std::string> names;
+    std::string text;
+    for (char c : lockText)
+        if (c != ' ') text += lower(c);  // blanks mean nothing in a lock
+    for (size_t at = text.find("ask("); at != std::string::npos; at = text.find("ask(", at + 1)) {
+        if (at > 0 && isNameChar(text[at - 1])) continue;
+        const size_t close = text.find(')', at);
+        if (close != std::string::npos) names.push_back(text.substr(at + 4, close - at - 4));
+    }
+    return names;
+}
+
 void LockGame::Start(StageList stages) {
     stages_ = std::move(stages);
     current_ = 1;
     passed_ = 0;
     finished_ = false;
+    attempts_ = 0;
+    attemptLine_.clear();
     if (view.showStage) view.showStage();
+}
+
+std::vector<std::string> LockGame::rememberedNames() {
+    const std::vector<std::string> passwords = passwordNames(currentText());
+    std::vector<std::string> names;
+    for (const auto& [name, cell] : engine_.variables()) {
+        if (*cell == 0) continue;
+        bool password = false;
+        for (const std::string& p : passwords) password = password || p == name;
+        if (password) continue;
+        std::string spelled = spelledAsInText(currentText(), name);
+        if (!spelled.empty()) names.push_back(std::move(spelled));
+    }
+    return names;
 }
 
 AttemptEnd LockGame::Enter(std::string_view passwordText) {
@@ -53,13 +116,30 @@ AttemptEnd LockGame::Enter(std::string_view passwordText) {
     if (entry == nullptr || finished_) return AttemptEnd::Ended;
     opened_ = false;
     const AttemptEnd end = RunAttempt(engine_, entry, passwordText, opened_);
-    if (end == AttemptEnd::LimitHit) ClearAttempt();
+    if (end == AttemptEnd::Opened) return end;  // the next stage has begun and told its own line
+    ++attempts_;
+    if (end == AttemptEnd::LimitHit) {
+        ClearAttempt();
+        tellAttempt("Attempt " + std::to_string(attempts_) + ": 1,000 steps without asking again; the lock was reset");
+        return end;
+    }
+    std::string line = "Attempt " + std::to_string(attempts_) +
+                       (end == AttemptEnd::RunError ? ": the lock stopped on an error" : " wrong");
+    const std::vector<std::string> remembered = rememberedNames();
+    if (!remembered.empty()) line += "; the lock remembers " + joined(remembered);
+    tellAttempt(line);
     return end;
 }
 
 void LockGame::ClearAttempt() {
     engine_.ClearVariables();
     if (view.clearPassword) view.clearPassword();
+    if (attempts_ > 0) tellAttempt("Cleared: the lock remembers nothing");
+}
+
+void LockGame::tellAttempt(std::string line) {
+    attemptLine_ = std::move(line);
+    if (view.showAttempt) view.showAttempt();
 }
 
 void LockGame::AdvanceStage() {
@@ -70,8 +150,11 @@ void LockGame::AdvanceStage() {
     }
     passed_ = current_;
     ++current_;
+    attempts_ = 0;
+    attemptLine_.clear();
     if (view.showStage) view.showStage();
     ClearAttempt();
+    if (view.showAttempt) view.showAttempt();
 }
 
 }  // namespace lockgame

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine.h"
 #include "stage_list.h"
@@ -30,7 +32,12 @@ struct GameView {
     std::function<void()> clearPassword;     // empty the password field and give it the focus
     std::function<void()> showStage;         // the current stage's text and the passed count changed
     std::function<void()> congratulate;      // the hundredth lock opened
+    std::function<void()> showAttempt;       // attemptLine() changed
 };
+
+// The names a lock stores the password in: the variable of every "Ask (Name)" in its text, lower
+// case as the variable table holds them.
+std::vector<std::string> passwordNames(std::string_view lockText);
 
 class LockGame {
 public:
@@ -51,6 +58,14 @@ public:
     // What `open` does: the next stage, or the congratulation after the last one.
     void AdvanceStage();
 
+    // The wrong attempts at the current lock so far; 0 at every new stage.
+    int attempts() const { return attempts_; }
+    // The variables the lock keeps for its next attempt: those not 0, the password's own excepted,
+    // as the lock text spells them.
+    std::vector<std::string> rememberedNames();
+    // What the last attempt did, for the stage line: empty before any attempt at this lock.
+    const std::string& attemptLine() const { return attemptLine_; }
+
     int currentStage() const { return current_; }
     int stagesPassed() const { return passed_; }  // what LabN shows
     bool finished() const { return finished_; }
@@ -67,6 +82,10 @@ private:
     int passed_ = 0;
     bool finished_ = false;
     bool opened_ = false;
+    int attempts_ = 0;
+    std::string attemptLine_;
+
+    void tellAttempt(std::string line);
 };
 
 }  // namespace lockgame

@@ -108,6 +108,7 @@ TForm1::TForm1(std::optional<int> clockDraws, QWidget* parent)
     game_->view.clearPassword = [this] { clearPasswordField(); };
     game_->view.showStage = [this] { showCurrentStage(); };
     game_->view.congratulate = [this] { congratulate(); };
+    game_->view.showAttempt = [this] { showAttempt(); };
     game_->Generate(clockDraws ? *clockDraws : clockDrawsNow());
 }
 
@@ -163,6 +164,14 @@ void TForm1::buildWindowImitation() {
     bold.setBold(true);
     LabN->setFont(bold);
     for (QLabel* label : {haLabel1, Label1}) label->setFixedHeight(14);
+    // Between "Lock program:" and the stage: a wrong password, how many tries, what the lock keeps.
+    LabAttempt = new QLabel(PaOkno);
+    LabAttempt->setGeometry(100, 2, 268, 14);
+    LabAttempt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabAttempt->setTextFormat(Qt::PlainText);
+    QPalette attemptColour = LabAttempt->palette();
+    attemptColour.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    LabAttempt->setPalette(attemptColour);
 
     Ed = new QTextEdit(PaOkno);
     Ed->setGeometry(8, 16, 465, 113);
@@ -234,6 +243,14 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::showCurrentStage() {
     Ed->setPlainText(displayText(game_->currentText()));
     LabN->setText(QString::number(game_->stagesPassed()));
+}
+
+void TForm1::showAttempt() {
+    // A line too long for its place is shortened; the whole of it is in the tooltip.
+    const QString line = QString::fromStdString(game_->attemptLine());
+    const QString shown = LabAttempt->fontMetrics().elidedText(line, Qt::ElideRight, LabAttempt->width());
+    LabAttempt->setText(shown);
+    LabAttempt->setToolTip(shown == line ? QString() : line);
 }
 
 void TForm1::clearPasswordField() {

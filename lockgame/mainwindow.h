@@ -50,6 +50,7 @@ public:
     QLabel* haLabel1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* LabN = nullptr;
+    QLabel* LabAttempt = nullptr;  // on the stage line: what the last attempt did
     QTextEdit* Ed = nullptr;
     QLabel* haLabel2 = nullptr;
     QLineEdit* EdParol = nullptr;
@@ -101,6 +102,7 @@ private:
     void buildKeypad();
     void setCaptionActive(bool active);
     void showCurrentStage();
+    void showAttempt();
     void clearPasswordField();
     void congratulate();
     void ensureSurface();

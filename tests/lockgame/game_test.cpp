@@ -137,4 +137,54 @@ TEST(LockGame, TheHundredthOpeningCongratulatesAndKeepsTheCounterAt99) {
     EXPECT_EQ(g.game.Enter("1"), AttemptEnd::Ended);  // nothing runs after the end
 }
 
+namespace {
+void playOne(Game& g, const char* lock) {
+    ASSERT_EQ(lockgame::TranslateLock(g.engine, lock), 0) << lock;
+    lockgame::StageList stages;
+    stages.append(lock, g.engine.entryInstruction(), 0);
+    stages.append(lock, g.engine.entryInstruction(), 0);
+    g.game.Start(std::move(stages));
+    g.engine.ClearVariables();
+}
+}  // namespace
+
+TEST(LockGame, PasswordNamesAreTheVariablesOfEveryAsk) {
+    EXPECT_EQ(lockgame::passwordNames("1: Ask (Password);\r\n2: X = Password;"), std::vector<std::string>{"password"});
+    EXPECT_EQ(lockgame::passwordNames("ASK ( p ) ;\r\nTask = 1;\r\nask(Q);"), (std::vector<std::string>{"p", "q"}));
+    EXPECT_TRUE(lockgame::passwordNames("Open (Lock);").empty());
+}
+
+TEST(LockGame, TheAttemptLineCountsWrongPasswordsAndNamesWhatTheLockRemembers) {
+    Game g;
+    int told = 0;
+    g.game.view.showAttempt = [&] { ++told; };
+    playOne(g, "1: Ask (Password);\r\n2: Sum = Sum + Password;\r\n3: If Sum <> 10 Then Go to 1;\r\n4: Open (Lock);");
+    EXPECT_EQ(g.game.attemptLine(), "");
+    EXPECT_EQ(g.game.Enter("3"), AttemptEnd::AskedAgain);
+    EXPECT_EQ(g.game.attempts(), 1);
+    EXPECT_EQ(g.game.attemptLine(), "Attempt 1 wrong; the lock remembers Sum");
+    EXPECT_EQ(told, 1);
+    g.game.Enter("4");
+    EXPECT_EQ(g.game.attemptLine(), "Attempt 2 wrong; the lock remembers Sum");
+    // CLEAR: the lock forgets; the count of attempts at this lock goes on.
+    g.game.ClearAttempt();
+    EXPECT_EQ(g.game.attemptLine(), "Cleared: the lock remembers nothing");
+    g.game.Enter("0");
+    EXPECT_EQ(g.game.attemptLine(), "Attempt 3 wrong") << "nothing kept: Sum is 0 again";
+    // Opening begins a new stage with a new count.
+    g.game.Enter("3");
+    EXPECT_EQ(g.game.Enter("7"), AttemptEnd::Opened);
+    EXPECT_EQ(g.game.attempts(), 0);
+    EXPECT_EQ(g.game.attemptLine(), "");
+}
+
+TEST(LockGame, TheAttemptLineTellsALimitAndAnError) {
+    Game g;
+    playOne(g, "1: Ask (P);\r\n2: X = X + 1;\r\n3: If P = 0 Then Go to 2;\r\n4: Y = 1 / (P - 5);\r\n5: Go to 1;");
+    EXPECT_EQ(g.game.Enter("0"), AttemptEnd::LimitHit);
+    EXPECT_EQ(g.game.attemptLine(), "Attempt 1: 1,000 steps without asking again; the lock was reset");
+    EXPECT_EQ(g.game.Enter("5"), AttemptEnd::RunError);
+    EXPECT_EQ(g.game.attemptLine(), "Attempt 2: the lock stopped on an error; the lock remembers X");
+}
+
 }  // namespace

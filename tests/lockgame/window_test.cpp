@@ -274,6 +274,22 @@ TEST_F(LockWindow, F1AndTheAboutBoxLinkOpenTheLockHelp) {
     EXPECT_EQ(window.Help->shownTopic(), TForm1::kLockHelpTopic);
 }
 
+TEST_F(LockWindow, StageLineTellsAWrongPasswordAndWhatTheLockRemembers) {
+    playOwnLock("1: Ask (Password);\r\n2: Z = Z + Password;\r\n3: If Z <> 9 Then Go to 1;\r\n4: Open (Lock);");
+    EXPECT_EQ(window.LabAttempt->text(), "");
+    type("4");
+    window.ButtInt->click();
+    EXPECT_EQ(window.LabAttempt->text().toStdString(), "Attempt 1 wrong; the lock remembers Z");
+    EXPECT_EQ(window.LabAttempt->geometry().right() < window.Label1->geometry().left(), true)
+        << "the line stands before the stage number";
+    window.Button1->click();
+    EXPECT_EQ(window.LabAttempt->text(), "Cleared: the lock remembers nothing");
+    type("9");
+    window.ButtInt->click();
+    EXPECT_EQ(window.LabN->text(), "1");
+    EXPECT_EQ(window.LabAttempt->text(), "") << "a new lock, no attempts yet";
+}
+
 TEST_F(LockWindow, AboutBoxShowsEveryLineAndReturnPressesOKAfterTheLink) {
     window.show();
     lockgame::TForm12& about = *window.Form12;
