@@ -97,6 +97,18 @@ void LockGame::Start(StageList stages) {
     if (view.showStage) view.showStage();
 }
 
+bool LockGame::ContinueAt(int stage) {
+    if (stage < 1 || stage > stages_.count()) return false;
+    current_ = stage;
+    passed_ = stage - 1;
+    finished_ = false;
+    attempts_ = 0;
+    attemptLine_.clear();
+    if (view.showStage) view.showStage();
+    ClearAttempt();
+    return true;
+}
+
 std::vector<std::string> LockGame::rememberedNames() {
     const std::vector<std::string> passwords = passwordNames(currentText());
     std::vector<std::string> names;
@@ -120,11 +132,11 @@ AttemptEnd LockGame::Enter(std::string_view passwordText) {
     ++attempts_;
     if (end == AttemptEnd::LimitHit) {
         ClearAttempt();
-        tellAttempt("Attempt " + std::to_string(attempts_) + ": 1,000 steps without asking again; the lock was reset");
+        tellAttempt("Attempt " + std::to_string(attempts_) + ": reset after 1,000 steps");
         return end;
     }
     std::string line = "Attempt " + std::to_string(attempts_) +
-                       (end == AttemptEnd::RunError ? ": the lock stopped on an error" : " wrong");
+                       (end == AttemptEnd::RunError ? ": run-time error" : " wrong");
     const std::vector<std::string> remembered = rememberedNames();
     if (!remembered.empty()) line += "; the lock remembers " + joined(remembered);
     tellAttempt(line);

@@ -50,6 +50,9 @@ public:
     int Generate(int clockDraws);
     // Starts at stage 1 of stages built elsewhere (tests).
     void Start(StageList stages);
+    // Goes on at a stage of these stages, as after the ones before it were opened; false (and
+    // nothing changed) for a stage the game does not have.
+    bool ContinueAt(int stage);
 
     // "Enter" with the text of the password field.
     AttemptEnd Enter(std::string_view passwordText);

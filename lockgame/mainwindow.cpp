@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include "modal.h"
 #include "password.h"
 #include "qcp1251.h"
+#include "saved_place.h"
 
 namespace lockgame {
 namespace {
@@ -103,16 +105,61 @@ TForm1::TForm1(std::optional<int> clockDraws, QWidget* parent)
     animationTimer_.setTimerType(Qt::PreciseTimer);  // never early: at most one frame a hundredth
     connect(&animationTimer_, &QTimer::timeout, this, &TForm1::AnimationTick);
 
+    startGame(clockDraws ? *clockDraws : clockDrawsNow());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::startGame(int clockDraws) {
+    // A new engine: the same draws then give the same hundred locks.
+    game_.reset();
     engine_ = std::make_unique<zolt::Engine>(zolt::VocabularyKind::Lock);
     game_ = std::make_unique<LockGame>(*engine_);
     game_->view.clearPassword = [this] { clearPasswordField(); };
     game_->view.showStage = [this] { showCurrentStage(); };
     game_->view.congratulate = [this] { congratulate(); };
     game_->view.showAttempt = [this] { showAttempt(); };
-    game_->Generate(clockDraws ? *clockDraws : clockDrawsNow());
+    clockDraws_ = clockDraws;
+    game_->Generate(clockDraws);
 }
 
-TForm1::~TForm1() = default;
+bool TForm1::offerSavedPlace() {
+    if (!placeStore || !game_) return false;
+    const std::optional<SavedPlace> place = readSavedPlace(*placeStore);
+    if (!place) return false;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zolt Game Vaultik"),
+                    QStringLiteral("Last time you reached stage %1.").arg(place->stage), QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.button(QMessageBox::Yes)->setText(continueCaption(place->stage));
+    box.button(QMessageBox::No)->setText(QStringLiteral("New game"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    if (mindloom::showModal(box) != QMessageBox::Yes) return false;
+    const int freshDraws = clockDraws_;
+    startGame(place->clockDraws);
+    // Locks made another way (another version of the game) are not the ones the player left.
+    if (game_->stages().text(place->stage) != place->lockText || !game_->ContinueAt(place->stage)) {
+        startGame(freshDraws);
+        QMessageBox sorry(QMessageBox::Information, QStringLiteral("Zolt Game Vaultik"),
+                          QStringLiteral("The locks of the last game cannot be made again. A new game begins."),
+                          QMessageBox::Ok, this);
+        mindloom::showModal(sorry);
+        return false;
+    }
+    EdParol->setFocus();
+    return true;
+}
+
+void TForm1::keepPlace() {
+    if (!placeStore || !game_) return;
+    // A finished game, or one still at its first lock, leaves nothing to go on from.
+    if (game_->finished() || game_->currentStage() <= 1) {
+        forgetSavedPlace(*placeStore);
+        return;
+    }
+    const std::string_view lock = game_->currentText();
+    writeSavedPlace(*placeStore, {clockDraws_, game_->currentStage(), std::string(lock)});
+}
 
 void TForm1::buildWindowImitation() {
     QFont captionFont = font();
@@ -306,6 +353,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     closeRequested_ = true;
     animationTimer_.stop();
     TimerClose.stop();
+    keepPlace();
     game_.reset();
     engine_.reset();
     event->accept();

@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSettings;
 class QTextEdit;
 class QToolButton;
 
@@ -60,6 +61,13 @@ public:
     QPushButton* ButtInt = nullptr;   // "Enter"
     QTimer TimerClose;
 
+    // Where the stage reached is kept at closing and looked for by offerSavedPlace; none: nowhere.
+    QSettings* placeStore = nullptr;
+    // At start: a place kept from the last game is offered ("Continue at stage 23" or "New game");
+    // going on plays the same locks from that stage. True when the game goes on.
+    bool offerSavedPlace();
+    int clockDraws() const { return clockDraws_; }
+
     TForm2* Form2 = nullptr;
     TForm12* Form12 = nullptr;
     mindloom::HelpWindow* Help = nullptr;
@@ -98,6 +106,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void startGame(int clockDraws);
+    void keepPlace();
     void buildWindowImitation();
     void buildKeypad();
     void setCaptionActive(bool active);
@@ -111,6 +121,7 @@ private:
     std::unique_ptr<zolt::Engine> engine_;
     std::unique_ptr<LockGame> game_;
     bool closeRequested_ = false;
+    int clockDraws_ = 0;
 
     QTimer animationTimer_;
     bool animationStarted_ = false;

@@ -182,9 +182,9 @@ TEST(LockGame, TheAttemptLineTellsALimitAndAnError) {
     Game g;
     playOne(g, "1: Ask (P);\r\n2: X = X + 1;\r\n3: If P = 0 Then Go to 2;\r\n4: Y = 1 / (P - 5);\r\n5: Go to 1;");
     EXPECT_EQ(g.game.Enter("0"), AttemptEnd::LimitHit);
-    EXPECT_EQ(g.game.attemptLine(), "Attempt 1: 1,000 steps without asking again; the lock was reset");
+    EXPECT_EQ(g.game.attemptLine(), "Attempt 1: reset after 1,000 steps");
     EXPECT_EQ(g.game.Enter("5"), AttemptEnd::RunError);
-    EXPECT_EQ(g.game.attemptLine(), "Attempt 2: the lock stopped on an error; the lock remembers X");
+    EXPECT_EQ(g.game.attemptLine(), "Attempt 2: run-time error; the lock remembers X");
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // "CLEAR", "?", the caption buttons, a whole game of a hundred stages, and the tunnel.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -29,6 +33,7 @@
 #include "mainwindow.h"
 #include "modal.h"
 #include "qcp1251.h"
+#include "saved_place.h"
 
 namespace {
 
@@ -288,6 +293,80 @@ TEST_F(LockWindow, StageLineTellsAWrongPasswordAndWhatTheLockRemembers) {
     window.ButtInt->click();
     EXPECT_EQ(window.LabN->text(), "1");
     EXPECT_EQ(window.LabAttempt->text(), "") << "a new lock, no attempts yet";
+}
+
+namespace {
+// Answers the start's question with the button whose text is `caption`.
+mindloom::ModalScript pressButton(const QString& caption, QString* question = nullptr) {
+    return [caption, question](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        if (question) *question = box.text();
+        for (QAbstractButton* button : box.buttons())
+            if (button->text() == caption) return static_cast<int>(box.standardButton(button));
+        ADD_FAILURE() << "no button " << caption.toStdString();
+        return 0;
+    };
+}
+}  // namespace
+
+TEST(LockPlace, TheStageReachedIsOfferedAtTheNextStartWithTheSameLocks) {
+    QTemporaryDir dir;
+    QSettings store(dir.filePath("zolt.ini"), QSettings::IniFormat);
+    std::string lockAt23;
+    {
+        TForm1 first(42);
+        first.placeStore = &store;
+        EXPECT_FALSE(first.offerSavedPlace()) << "nothing kept yet: no question";
+        for (int s = 1; s < 23; ++s) first.game()->AdvanceStage();
+        lockAt23 = std::string(first.game()->currentText());
+        first.close();
+    }
+    {
+        TForm1 second(7);  // another clock: other locks, until the player goes on
+        ASSERT_NE(std::string(second.game()->stages().text(23)), lockAt23);
+        second.placeStore = &store;
+        QString question;
+        mindloom::ScopedModalScript script(pressButton("Continue at stage 23", &question));
+        EXPECT_TRUE(second.offerSavedPlace());
+        EXPECT_EQ(question, "Last time you reached stage 23.");
+        EXPECT_EQ(second.game()->currentStage(), 23);
+        EXPECT_EQ(std::string(second.game()->currentText()), lockAt23);
+        EXPECT_EQ(second.LabN->text(), "22");
+        EXPECT_EQ(second.Ed->toPlainText().toStdString(), QString::fromLatin1(lockAt23.c_str()).replace("\r\n", "\n").toStdString());
+        EXPECT_EQ(second.clockDraws(), 42);
+        second.game()->AdvanceStage();
+        second.close();
+    }
+    {
+        TForm1 third(7);
+        third.placeStore = &store;
+        mindloom::ScopedModalScript script(pressButton("New game"));
+        EXPECT_FALSE(third.offerSavedPlace());
+        EXPECT_EQ(third.game()->currentStage(), 1);
+        EXPECT_EQ(third.clockDraws(), 7);
+        third.close();  // left at the first lock: nothing to go on from
+    }
+    EXPECT_FALSE(lockgame::readSavedPlace(store));
+}
+
+TEST(LockPlace, APlaceWhoseLocksCannotBeMadeAgainStartsANewGame) {
+    QTemporaryDir dir;
+    QSettings store(dir.filePath("zolt.ini"), QSettings::IniFormat);
+    lockgame::writeSavedPlace(store, {42, 5, "Begin:\r\nAsk (Password);\r\nOpen (Lock);"});
+    TForm1 window(7);
+    window.placeStore = &store;
+    int asked = 0;
+    mindloom::ScopedModalScript script([&](QDialog& dialog) {
+        ++asked;
+        return asked == 1 ? pressButton("Continue at stage 5")(dialog) : QMessageBox::Ok;
+    });
+    EXPECT_FALSE(window.offerSavedPlace());
+    EXPECT_EQ(asked, 2) << "the player is told";
+    EXPECT_EQ(window.game()->currentStage(), 1);
+    EXPECT_EQ(window.clockDraws(), 7);
+    // Nor is a store with a stage out of the game's range a place.
+    store.setValue("place/stage", 101);
+    EXPECT_FALSE(lockgame::readSavedPlace(store));
 }
 
 TEST_F(LockWindow, AboutBoxShowsEveryLineAndReturnPressesOKAfterTheLink) {
