@@ -1,10 +1,12 @@
-// Picture files: bitmaps through the pixel buffer, the rest through Qt's image readers.
+// Picture files: read through the one picture reader, written as bitmaps through the pixel buffer
+// and as PNG or JPEG through Qt's writers.
 #include "imagefile.h"
 
 #include <QBuffer>
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include "picturereader.h"
 #include "pixelbuffer.h"
 
 namespace painter {
@@ -18,36 +20,31 @@ bool failed(QString* error, const QString& reason) {
 }  // namespace
 
 QImage readImageFile(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failed(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.startsWith("BM")) {
-        PixelBuffer buffer;
-        std::string reason;
-        if (buffer.loadBitmapFile(bytes.toStdString(), &reason)) return buffer.toImage();
-        failed(error, QStringLiteral("%1: %2").arg(path, QString::fromStdString(reason)));
-        return {};
-    }
-    QImage picture = QImage::fromData(bytes);
-    if (picture.isNull()) failed(error, QStringLiteral("%1 is not a picture this program reads").arg(path));
-    else if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
-    return picture;
+    PictureRead read = readPictureFile(path.toStdString());
+    if (!read.ok()) failed(error, QStringLiteral("%1: %2").arg(path, QString::fromStdString(read.problem)));
+    return std::move(read.picture);
+}
+
+QString formatForName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("bmp") || suffix == QLatin1String("png")) return suffix;
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) return QStringLiteral("jpeg");
+    return {};
 }
 
 bool writeImageFile(const QString& path, const QImage& picture, QString* error) {
+    const QString format = formatForName(path);
     QByteArray bytes;
-    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+    if (format == QLatin1String("bmp")) {
         const PixelBuffer buffer(picture);
         bytes = QByteArray(reinterpret_cast<const char*>(buffer.bytes().data()), qsizetype(buffer.bytes().size()));
-    } else if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+    } else if (!format.isEmpty()) {
         QBuffer out(&bytes);
         out.open(QIODevice::WriteOnly);
-        if (!picture.save(&out, "PNG")) return failed(error, QStringLiteral("cannot encode %1 as PNG").arg(path));
+        if (!picture.save(&out, format.toLatin1().constData()))
+            return failed(error, QStringLiteral("cannot encode %1 as %2").arg(path, format.toUpper()));
     } else {
-        return failed(error, QStringLiteral("%1: the name must end in .bmp or .png").arg(path));
+        return failed(error, QStringLiteral("%1: the name must end in .bmp, .png or .jpg").arg(path));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

@@ -7,12 +7,16 @@
 
 namespace painter {
 
-// Any picture Qt reads; bitmaps of 1, 4, 8 and 24 bits through the pixel buffer's own reader.
-// A null image, with the reason in `error`, when the file cannot be read.
+// The picture of a file through readPictureFile; a null image, with "PATH: reason" in `error`,
+// when it is refused.
 QImage readImageFile(const QString& path, QString* error = nullptr);
 
-// A 24-bit bitmap for names ending in ".bmp", PNG for ".png" (either case). False, with the
-// reason, when the name has another ending or the file cannot be written.
+// The picture format a file name asks for by its ending: "bmp", "png" or "jpeg" (either case,
+// ".jpg" too); empty for any other name.
+QString formatForName(const QString& path);
+
+// A 24-bit bitmap, PNG or JPEG as formatForName says. False, with the reason, when the name has
+// another ending or the file cannot be written.
 bool writeImageFile(const QString& path, const QImage& picture, QString* error = nullptr);
 
 }  // namespace painter

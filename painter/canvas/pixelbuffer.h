@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QImage>
-#include <string>
 #include <vector>
 
 #include "hosts.h"
@@ -17,11 +16,6 @@ public:
     PixelBuffer() = default;
     // The file image of a picture.
     explicit PixelBuffer(const QImage& picture);
-
-    // Reads a bitmap file image. 24 bits are taken as they are; 8, 4 and 1 bits go through their
-    // colour table into a 24-bit image with the same header; other depths, and compressed
-    // bitmaps, are decoded by Qt. False, with a reason, for bytes that are no bitmap.
-    bool loadBitmapFile(const std::string& bytes, std::string* error = nullptr);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -38,7 +32,6 @@ public:
 
 private:
     void writeHeader();
-    bool convertIndexed(const std::string& file, int bitsPerPixel, std::string* error);
 
     std::vector<unsigned char> bytes_;
     int width_ = 0;
