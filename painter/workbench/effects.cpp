@@ -60,7 +60,7 @@ int Workbench::runPixelBuffer(int width, int height, bool duplicate, const Effec
     int untilPause = kPointsBetweenPauses;
     for (*y_ = 0; *y_ < height && !error; *y_ += 1) {
         for (*x_ = 0; *x_ < width; *x_ += 1) {
-            engine_.RunProgram(program_.code);
+            runOnce();
             if (!engine_.running()) {
                 error = engine_.runError();
                 break;
@@ -92,7 +92,7 @@ int Workbench::runOnCanvas(int width, int height, const EffectProgress& progress
                 ++step;
                 if (progress) progress(step);
             }
-            engine_.RunProgram(program_.code);
+            runOnce();
             if (!engine_.running()) return engine_.runError();
             if (pause && --untilPause == 0) {
                 untilPause = kPointsBetweenPauses;

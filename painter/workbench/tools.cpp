@@ -108,13 +108,21 @@ void Workbench::performMouseAction() {
 // the draw target's pixels as one for this run.
 void Workbench::runProgram() {
     if (!program_.code) return;
-    if (program_.drawMode != 'b') return engine_.RunProgram(program_.code);
+    if (program_.drawMode != 'b') return runOnce();
     Canvas& target = host_.drawTarget();
     PixelBuffer buffer(target.image());
     engine_.writeBuffer = engine_.readBuffer = buffer.view();
-    engine_.RunProgram(program_.code);
+    runOnce();
     engine_.writeBuffer = engine_.readBuffer = {};
     buffer.copyInto(target.editImage());
+}
+
+// One run of the current program; past the step limit it stops with error 200, shown as a run
+// error is.
+void Workbench::runOnce() {
+    if (stepLimit_ < 0) return engine_.RunProgram(program_.code);
+    if (engine_.RunBounded(program_.code, stepLimit_) != zolt::LockRunEnd::Finished && engine_.hooks.showError)
+        engine_.hooks.showError(engine_.runError());
 }
 
 // Only the band rectangle is restored from ImP and copied to the canvas, so a move costs what the

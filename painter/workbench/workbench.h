@@ -166,6 +166,9 @@ public:
     // Runs an effect over the selection or the whole picture. Returns the run error that ended
     // it early (already shown through the engine's hook), or 0.
     int runEffect(const Program& effect, const EffectProgress& progress = {}, const EffectPause& pause = {});
+    // Each run of a tool's or an effect's program stops with error 200 after this many
+    // instructions; -1, the window's way, counts none.
+    void setStepLimit(long long steps) { stepLimit_ = steps; }
 
 private:
     void performMouseAction();
@@ -181,6 +184,7 @@ private:
     static void drawFrameOn(Canvas& canvas, const SelectionRect& rect);
     void forgetSelection();
     void runProgram();
+    void runOnce();
     void frameOff();
     void frameOn() { frameOff(); }
     void drawPlaced(const QPoint& at);
@@ -204,6 +208,7 @@ private:
     PixelBuffer writeBuffer_, readBuffer_;
 
     Program program_;
+    long long stepLimit_ = -1;
     int toolKind_ = 1;
     MouseAction action_ = MouseAction::RunAtPoint;
     bool selectShown_ = false;

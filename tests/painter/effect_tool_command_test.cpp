@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <cstdio>
+#include <unistd.h>
 
 #include "imagefile.h"
 #include "library_samples.h"
@@ -58,7 +59,7 @@ TEST(EffectCommand, RunsALibraryEffectOverThePictureOrTheSelection) {
                                    quoted(in.path) + " " + quoted(out.path) + " --show a --show b",
                                "");
     ASSERT_EQ(part.status, 0) << part.err;
-    EXPECT_EQ(part.out, "a=3\nb=5\n");
+    EXPECT_EQ(part.out, "a=3\nb=2\n");  // the selection clipped to the picture
     // Only the selected part changed, and no frame was written.
     EXPECT_EQ(art(out.read()), "RBG.K\n"
                                "KK??R\n"
@@ -177,7 +178,14 @@ TEST(PainterCommands, FailuresExitWithOneClearLineOrTheErrorAndWriteNothing) {
     const TempText negative("point(x,y,white-color(x,y));\n", "negative.txt");
     const TempText badSyntax("point(x,y;\n", "bad.txt");
     const TempText dividing("k=1/0;\n", "divide.txt");
+    const TempText endless("k=0;begin:k=k+1;gotodopol(begin);\n", "endless.txt");
+    const TempText noRecords("no records here\n", "empty.lmo");
     const TempPicture in("in.bmp", kStart), out("out.bmp");
+    const std::string whole = mindloom::testing::readWholeFile(in.path);
+    const TempText cutShort(whole.substr(0, whole.size() - 5), "cut.bmp");
+    // Past the 512 MB a picture file may hold, without writing it: a file with a hole.
+    const TempText huge("", "huge.bmp");
+    ASSERT_EQ(::truncate(huge.path.c_str(), off_t(600) << 20), 0);
     const std::string inOut = " " + quoted(in.path) + " " + quoted(out.path);
     const std::string useLib = "--library " + quoted(lib.path) + " ";
     const Failure cases[] = {
@@ -188,7 +196,16 @@ TEST(PainterCommands, FailuresExitWithOneClearLineOrTheErrorAndWriteNothing) {
         {"bad number", "tool --program " + quoted(negative.path) + inOut + " --press 1,x", 2, "zoltc: --press"},
         {"move before press", "tool --program " + quoted(negative.path) + inOut + " --move 1,1", 2, "zoltc: --move"},
         {"bad colour", "tool --program " + quoted(negative.path) + inOut + " --pen pink --press 1,1", 2, "zoltc: --pen"},
-        {"unreadable picture", "effect --program " + quoted(negative.path) + " /nonexistent.bmp " + quoted(out.path), 2, "zoltc: cannot open"},
+        {"missing picture", "effect --program " + quoted(negative.path) + " /nonexistent.bmp " + quoted(out.path), 2,
+         "zoltc: cannot read /nonexistent.bmp: No such file or directory\n"},
+        {"picture cut short", "effect --program " + quoted(negative.path) + " " + quoted(cutShort.path) + " " + quoted(out.path),
+         2, "zoltc: cannot read"},
+        {"picture past the file limit", "effect --program " + quoted(negative.path) + " " + quoted(huge.path) + " " + quoted(out.path),
+         2, "zoltc: cannot read"},
+        {"library without records", "effect --library " + quoted(noRecords.path) + " Negative" + inOut, 2, "zoltc: "},
+        {"endless effect", "effect --program " + quoted(endless.path) + " --max-steps 1000" + inOut, 1, "error 200\n"},
+        {"endless tool", "tool --program " + quoted(endless.path) + " --max-steps 1000" + inOut + " --press 1,1", 1, "error 200\n"},
+        {"bad step count", "tool --program " + quoted(endless.path) + " --max-steps many" + inOut, 2, "zoltc: --max-steps"},
         {"output of another kind", "effect --program " + quoted(negative.path) + " " + quoted(in.path) + " out.gif", 2, "zoltc: out.gif"},
         {"compile error", "effect --program " + quoted(badSyntax.path) + inOut, 1, "error "},
         {"run error in an effect", "effect --program " + quoted(dividing.path) + inOut, 1, "error 110\n"},
@@ -202,6 +219,42 @@ TEST(PainterCommands, FailuresExitWithOneClearLineOrTheErrorAndWriteNothing) {
         else EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 4) << c.name << ": " << result.err;
         EXPECT_TRUE(out.read().isNull()) << c.name << ": an output was written";
     }
+}
+
+TEST(PainterCommands, FailureLinesSayWhatIsWrongWithThePictureOrTheLibrary) {
+    const TempText noRecords("no records here\n", "empty.lmo");
+    const TempText huge("", "huge.bmp");
+    ASSERT_EQ(::truncate(huge.path.c_str(), off_t(600) << 20), 0);
+    const TempPicture in("in.bmp", kStart), out("out.bmp");
+    auto result = runZoltc("effect Negative " + quoted(huge.path) + " " + quoted(out.path), "");
+    EXPECT_EQ(result.err, "zoltc: cannot read " + huge.path + ": it holds more than 512 MB\n");
+    result = runZoltc("effect --library " + quoted(noRecords.path) + " Negative " + quoted(in.path) + " " + quoted(out.path), "");
+    EXPECT_EQ(result.err, "zoltc: " + noRecords.path + " holds no program records (no line starting with # or @)\n");
+}
+
+TEST(EffectCommand, TheSelectionIsClippedToThePictureBeforeTheRun) {
+    QImage start(64, 64, QImage::Format_RGB32);
+    start.fill(Qt::white);
+    const TempPicture in("in.png", start), out("out.png");
+    const auto result = runZoltc("effect Negative " + quoted(in.path) + " " + quoted(out.path) +
+                                     " --select 60,-5,1000000,1000000 --show a --show b",
+                                 "");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "a=4\nb=64\n");
+    const QImage written = out.read();
+    EXPECT_EQ(written.pixel(59, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(written.pixel(60, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(written.pixel(63, 63), qRgb(0, 0, 0));
+}
+
+TEST(ZoltcHelp, EverySubcommandPrintsItsUsage) {
+    for (const char* sub : {"compile", "run", "translate", "lock", "quinto", "library", "effect", "tool"}) {
+        const auto result = runZoltc(std::string(sub) + " --help", "");
+        EXPECT_EQ(result.status, 0) << sub << ": " << result.err;
+        EXPECT_EQ(result.out.rfind(std::string("usage: zoltc ") + sub + " ", 0), 0u) << sub << ": " << result.out;
+    }
+    EXPECT_NE(runZoltc("effect --help", "").out.find("--max-steps N"), std::string::npos);
+    EXPECT_NE(runZoltc("tool --help", "").out.find("--max-steps N"), std::string::npos);
 }
 
 }  // namespace

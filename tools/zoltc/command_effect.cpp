@@ -11,6 +11,7 @@ int effectCommand(ArgumentList& args) {
     ProgramChoice choice;
     ShownCells shown;
     std::optional<std::string> select;
+    long long maxSteps = -1;
     std::vector<std::string> words;
     while (!args.empty()) {
         int status = choice.take(args);
@@ -20,6 +21,10 @@ int effectCommand(ArgumentList& args) {
         bool missing = false;
         if (args.takeOption("--select", select, missing)) continue;
         if (missing) return usageError("--select needs X,Y,W,H");
+        if (const int taken = takeMaxSteps(args, maxSteps)) {
+            if (taken < 0) return 2;
+            continue;
+        }
         if (args.nextIsOption()) return usageError("effect: unexpected argument '" + args.peek() + "'");
         words.push_back(args.take());
     }
@@ -31,7 +36,9 @@ int effectCommand(ArgumentList& args) {
     const auto gui = startOffscreenGui();
     QImage picture;
     if (const int status = readPicture(in, picture)) return status;
-    if (select && (box[2] < 1 || box[3] < 1 || !QRect(box[0], box[1], box[2], box[3]).intersects(picture.rect())))
+    // The selection is clipped to the picture, as a drag on the canvas is.
+    const QRect selected = QRect(box[0], box[1], box[2], box[3]).intersected(picture.rect());
+    if (select && (box[2] < 1 || box[3] < 1 || selected.isEmpty()))
         return usageError("--select " + *select + " must have a width and height of at least 1 and overlap the picture");
 
     zolt::Engine engine(zolt::VocabularyKind::Painter);
@@ -40,11 +47,12 @@ int effectCommand(ArgumentList& args) {
     painter::MemoryClipboard clipboard;
     painter::Workbench bench(engine, clipboard, picture.width(), picture.height());
     bench.openImage(picture);
+    bench.setStepLimit(maxSteps);
     if (select) {
         // The selection is made as the Select tool makes it.
         bench.makeSelectCurrent();
-        bench.press(box[0], box[1]);
-        bench.move(box[0] + box[2], box[1] + box[3], true);
+        bench.press(selected.left(), selected.top());
+        bench.move(selected.left() + selected.width(), selected.top() + selected.height(), true);
         bench.release();
     }
     if (const int error = bench.runEffect(effect)) return reportError(error, {});

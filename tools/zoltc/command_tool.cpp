@@ -23,12 +23,17 @@ int toolCommand(ArgumentList& args) {
     ShownCells shown;
     std::optional<int> pen = 0, brush = 0xFFFFFF;
     std::vector<Stroke> events;
+    long long maxSteps = -1;
     std::vector<std::string> words;
     while (!args.empty()) {
         int status = choice.take(args);
         if (status == 0) status = shown.take(args);
         if (status < 0) return 2;
         if (status > 0) continue;
+        if (const int taken = takeMaxSteps(args, maxSteps)) {
+            if (taken < 0) return 2;
+            continue;
+        }
         std::optional<std::string> value;
         bool missing = false;
         bool taken = false;
@@ -72,6 +77,7 @@ int toolCommand(ArgumentList& args) {
     painter::MemoryClipboard clipboard;
     painter::Workbench bench(engine, clipboard, picture.width(), picture.height());
     bench.openImage(picture);
+    bench.setStepLimit(maxSteps);
     bench.activateIndicator(painter::Indicator::Line);
     bench.applyColor(pen);
     bench.activateIndicator(painter::Indicator::Fill);

@@ -32,10 +32,11 @@ constexpr Subcommand kSubcommands[] = {
 #endif
 #ifdef HAVE_PAINTER_WORKBENCH
     {"effect", zoltc::effectCommand,
-     "effect [--library FILE] NAME | --program FILE [--syntax S] [--kind 1|2]  IN OUT [--select X,Y,W,H] [--show NAME]..."},
+     "effect [--library FILE] NAME | --program FILE [--syntax S] [--kind 1|2]  IN OUT [--select X,Y,W,H] [--max-steps N]\n"
+     "       [--show NAME]..."},
     {"tool", zoltc::toolCommand,
      "tool [--library FILE] NAME | --program FILE [--syntax S] [--kind 1|2]  IN OUT [--pen COLOR|none] [--brush COLOR|none]\n"
-     "       (--press X,Y [--move X,Y]... [--release X,Y])... [--show NAME]..."},
+     "       (--press X,Y [--move X,Y]... [--release X,Y])... [--max-steps N] [--show NAME]..."},
 #endif
 };
 
@@ -53,6 +54,11 @@ int main(int argc, char** argv) {
     if (name == "--help" || name == "-h" || name == "help") return printUsage(std::cout, 0);
     for (const auto& sub : kSubcommands) {
         if (sub.name == name) {
+            for (int i = 2; i < argc; ++i)
+                if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+                    std::cout << "usage: zoltc " << sub.usage << "\n";
+                    return 0;
+                }
             zoltc::ArgumentList args(std::vector<std::string>(argv + 2, argv + argc));
             return sub.run(args);
         }

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "imagefile.h"
+#include "picturereader.h"
 #include "libraryfile.h"
 #include "librarytext.h"
 #include "richtext.h"
@@ -67,6 +68,8 @@ int loadRecord(const ProgramChoice& choice, const std::string& name, bool tool, 
     }
     library::ProgramLibrary lib;
     library::readLibraryText(lib, std::move(text), library::kPainterFormat, nullptr);
+    if (choice.library && lib.recordCount() == 0)
+        return usageError(*choice.library + " holds no program records (no line starting with # or @)");
     const auto wanted = toEngineText(name, "the name");
     if (!wanted) return 2;
     const library::ProgramRecord* record = findLiving(tool ? lib.tools : lib.effects, *wanted, tool);
@@ -158,17 +161,27 @@ void ShownCells::print(zolt::Engine& engine) const {
     }
 }
 
+int takeMaxSteps(ArgumentList& args, long long& maxSteps) {
+    std::optional<std::string> value;
+    bool missing = false;
+    if (args.takeOption("--max-steps", value, missing)) {
+        if (!parseCount(*value, maxSteps)) return usageError("--max-steps takes a count, not '" + *value + "'"), -1;
+        return 1;
+    }
+    if (missing) return usageError("--max-steps needs a value"), -1;
+    return 0;
+}
+
 int readPicture(const std::string& path, QImage& picture) {
-    QString error;
-    picture = painter::readImageFile(QString::fromStdString(path), &error);
-    if (picture.isNull()) return usageError(error.toStdString());
+    painter::PictureRead read = painter::readPictureFile(path);
+    if (!read.ok()) return usageError("cannot read " + path + ": " + read.problem);
+    picture = std::move(read.picture);
     return 0;
 }
 
 int checkOutputName(const std::string& path) {
-    const QString name = QString::fromStdString(path);
-    if (name.endsWith(".bmp", Qt::CaseInsensitive) || name.endsWith(".png", Qt::CaseInsensitive)) return 0;
-    return usageError(path + ": the output name must end in .bmp or .png");
+    if (!painter::formatForName(QString::fromStdString(path)).isEmpty()) return 0;
+    return usageError(path + ": the output name must end in .bmp, .png or .jpg");
 }
 
 int writePicture(const std::string& path, const QImage& picture) {

@@ -29,7 +29,7 @@ struct ProgramChoice {
     // Takes one of the options above if it is next: 1 taken, 0 not ours, -1 error (reported).
     int take(ArgumentList& args);
     // The positional words: NAME (unless a program file is given), IN and OUT, whose name must end
-    // in .bmp or .png. Status 2, reported, when they do not fit.
+    // in .bmp, .png or .jpg. Status 2, reported, when they do not fit.
     int takeWords(const std::vector<std::string>& words, const std::string& command, std::string& name,
                   std::string& in, std::string& out) const;
 };
@@ -47,9 +47,12 @@ struct ShownCells {
     void print(zolt::Engine& engine) const;
 };
 
+// --max-steps N if it is next: 1 taken, 0 not ours, -1 error (reported).
+int takeMaxSteps(ArgumentList& args, long long& maxSteps);
+
 // Status 2 with one line on failure.
 int readPicture(const std::string& path, QImage& picture);
-// Checks OUT's ending before anything runs: status 2 with one line if it is not .bmp or .png.
+// Checks OUT's ending before anything runs: status 2 with one line if it is not .bmp, .png or .jpg.
 int checkOutputName(const std::string& path);
 int writePicture(const std::string& path, const QImage& picture);
 
