@@ -32,19 +32,20 @@ QString formatForName(const QString& path) {
     return {};
 }
 
-bool writeImageFile(const QString& path, const QImage& picture, QString* error) {
-    const QString format = formatForName(path);
+bool writeImageFile(const QString& path, const QImage& picture, QString* error, QString format) {
+    if (format.isEmpty()) format = formatForName(path);
     QByteArray bytes;
     if (format == QLatin1String("bmp")) {
         const PixelBuffer buffer(picture);
         bytes = QByteArray(reinterpret_cast<const char*>(buffer.bytes().data()), qsizetype(buffer.bytes().size()));
-    } else if (!format.isEmpty()) {
+    } else if (format == QLatin1String("png") || format == QLatin1String("jpeg")) {
         QBuffer out(&bytes);
         out.open(QIODevice::WriteOnly);
         if (!picture.save(&out, format.toLatin1().constData()))
             return failed(error, QStringLiteral("cannot encode %1 as %2").arg(path, format.toUpper()));
     } else {
-        return failed(error, QStringLiteral("%1: the name must end in .bmp, .png or .jpg").arg(path));
+        return failed(error, format.isEmpty() ? QStringLiteral("%1: the name must end in .bmp, .png or .jpg").arg(path)
+                                              : QStringLiteral("%1: pictures are not written as %2").arg(path, format.toUpper()));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

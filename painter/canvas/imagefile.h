@@ -15,8 +15,8 @@ QImage readImageFile(const QString& path, QString* error = nullptr);
 // ".jpg" too); empty for any other name.
 QString formatForName(const QString& path);
 
-// A 24-bit bitmap, PNG or JPEG as formatForName says. False, with the reason, when the name has
-// another ending or the file cannot be written.
-bool writeImageFile(const QString& path, const QImage& picture, QString* error = nullptr);
+// A 24-bit bitmap, PNG or JPEG: `format` ("bmp", "png" or "jpeg"), or when it is empty what
+// formatForName says. False, with the reason, for another format or when the file cannot be written.
+bool writeImageFile(const QString& path, const QImage& picture, QString* error = nullptr, QString format = {});
 
 }  // namespace painter

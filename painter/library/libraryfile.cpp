@@ -108,36 +108,6 @@ private:
     int fd_ = -1;
 };
 
-// Copies `source` to `target` through a ReplacingWriter, so a copy cut short by a full disk is
-// removed rather than left looking like a whole one.
-SaveReport copyFileReplacing(const fs::path& source, const fs::path& target) {
-    const std::string refused = "A copy of " + quoted(source) + " cannot be kept as " + quoted(target) +
-                                " before it is replaced: ";
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return {false, refused + systemReason(errno) + "."};
-    struct CloseOnExit {
-        int fd;
-        ~CloseOnExit() { ::close(fd); }
-    } closeIn{in};
-    struct stat info {};
-    if (::fstat(in, &info) != 0) return {false, refused + systemReason(errno) + "."};
-    if (!S_ISREG(info.st_mode)) return {false, refused + systemReason(S_ISDIR(info.st_mode) ? EISDIR : EINVAL) + "."};
-
-    ReplacingWriter out(target);
-    std::string why;
-    if (!out.open(why)) return {false, why};
-    char chunk[1 << 16];
-    while (true) {
-        const ssize_t got = ::read(in, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return {false, refused + systemReason(errno) + "."};
-        if (got == 0) break;
-        if (!out.write(std::string_view(chunk, static_cast<std::size_t>(got)), why)) return {false, why};
-    }
-    if (!out.commit(why)) return {false, why};
-    return {};
-}
-
 std::string count(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -229,6 +199,34 @@ std::optional<std::filesystem::path> LibraryStorage::toolPicturePath(const Progr
         return std::nullopt;
     }
     return folder() / name;
+}
+
+SaveReport copyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target) {
+    const std::string refused = "A copy of " + quoted(source) + " cannot be kept as " + quoted(target) +
+                                " before it is replaced: ";
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return {false, refused + systemReason(errno) + "."};
+    struct CloseOnExit {
+        int fd;
+        ~CloseOnExit() { ::close(fd); }
+    } closeIn{in};
+    struct stat info {};
+    if (::fstat(in, &info) != 0) return {false, refused + systemReason(errno) + "."};
+    if (!S_ISREG(info.st_mode)) return {false, refused + systemReason(S_ISDIR(info.st_mode) ? EISDIR : EINVAL) + "."};
+
+    ReplacingWriter out(target);
+    std::string why;
+    if (!out.open(why)) return {false, why};
+    char chunk[1 << 16];
+    while (true) {
+        const ssize_t got = ::read(in, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {false, refused + systemReason(errno) + "."};
+        if (got == 0) break;
+        if (!out.write(std::string_view(chunk, static_cast<std::size_t>(got)), why)) return {false, why};
+    }
+    if (!out.commit(why)) return {false, why};
+    return {};
 }
 
 SaveReport writeFileReplacing(const std::filesystem::path& target, std::string_view bytes) {

@@ -91,4 +91,8 @@ private:
 // the permissions of the one it replaces. On failure the temporary file is removed.
 SaveReport writeFileReplacing(const std::filesystem::path& target, std::string_view bytes);
 
+// Copies `source` to `target` the same way, so a copy cut short by a full disk is removed rather
+// than left looking like a whole one. Refused, with the reason, when `source` is no plain file.
+SaveReport copyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target);
+
 }  // namespace library

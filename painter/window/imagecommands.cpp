@@ -24,20 +24,43 @@ namespace painter {
 
 namespace {
 const QString kTitlePrefix = QStringLiteral(" Pictor - ");
-const QString kBitmapFilter = QStringLiteral("\u0420\u0438\u0441\u0443\u043d\u043e\u043a  (bmp) (*.bmp)");
-const QString kPngFilter = QStringLiteral("PNG picture (png) (*.png)");
+
+// The formats Save as offers, the first chosen at start.
+struct SaveFormat {
+    QString format, suffix, filter, mimeType;
+};
+const SaveFormat kSaveFormats[] = {
+    {QStringLiteral("bmp"), QStringLiteral("bmp"), QStringLiteral("\u0420\u0438\u0441\u0443\u043d\u043e\u043a  (bmp) (*.bmp)"),
+     QStringLiteral("image/bmp")},
+    {QStringLiteral("png"), QStringLiteral("png"), QStringLiteral("PNG picture (png) (*.png)"), QStringLiteral("image/png")},
+    {QStringLiteral("jpeg"), QStringLiteral("jpg"), QStringLiteral("JPEG picture (jpg, jpeg) (*.jpg *.jpeg)"),
+     QStringLiteral("image/jpeg")},
+};
+
+const SaveFormat& saveFormatForFilter(const QString& filter) {
+    for (const SaveFormat& f : kSaveFormats)
+        if (f.filter == filter) return f;
+    return kSaveFormats[0];
+}
+
+const SaveFormat* saveFormat(const QString& format) {
+    for (const SaveFormat& f : kSaveFormats)
+        if (f.format == format) return &f;
+    return nullptr;
+}
 }  // namespace
 
 bool TForm1::untitled() const { return windowTitle() == QString::fromLatin1(kUntitledTitle); }
 
-void TForm1::setImageTitle(const QString& path) {
+void TForm1::setImageTitle(const QString& path, const QString& format) {
     CurrentImagePath = path;
+    CurrentImageFormat = format;
     setWindowTitle(kTitlePrefix + QFileInfo(path).fileName());
 }
 
-bool TForm1::writeImage(const QString& path) {
+bool TForm1::writeImage(const QString& path, const QString& format) {
     QString error;
-    if (writeImageFile(path, workbench_->pictureWithoutFrame(), &error)) return true;
+    if (writeImageFile(path, workbench_->pictureWithoutFrame(), &error, format)) return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"),
                     QStringLiteral("The picture could not be saved as \"%1\": %2").arg(path, error), QMessageBox::Ok,
                     this);
@@ -49,11 +72,11 @@ TForm1::SaveAnswer TForm1::askToSaveImage() {
     Form10->L->setText(QStringLiteral("Save changes to IMAGE <") + windowTitle().mid(kTitlePrefix.size()) +
                        QStringLiteral(">?"));
     if (mindloom::showModal(*Form10) != 1) return SaveAnswer::NotSave;
-    if (untitled()) {
+    if (untitled() || !saveFormat(CurrentImageFormat)) {
         N3Click();
         return SaveAnswer::SavedAs;
     }
-    if (!writeImage(CurrentImagePath)) return SaveAnswer::Failed;
+    if (!writeImage(CurrentImagePath, CurrentImageFormat)) return SaveAnswer::Failed;
     workbench_->setImageModified(false);
     return SaveAnswer::Written;
 }
@@ -71,6 +94,7 @@ void TForm1::N7Click() {
     workbench_->newImage();
     setWindowTitle(QString::fromLatin1(kUntitledTitle));
     CurrentImagePath = QStringLiteral("Image1");
+    CurrentImageFormat = QStringLiteral("bmp");
     showChanges();
 }
 
@@ -83,14 +107,15 @@ void TForm1::N8Click() {
     }
     workbench_->openImage(Form9->picture());
     workbench_->setImageModified(false);
-    setImageTitle(Form9->fileName());
+    setImageTitle(Form9->fileName(), Form9->format());
     showChanges();
 }
 
+// Save writes the picture in its own format; one that cannot be written (GIF) goes to Save as.
 void TForm1::N9Click() {
     if (busy_) return;
-    if (untitled()) return N3Click();
-    if (writeImage(CurrentImagePath)) workbench_->setImageModified(false);
+    if (untitled() || !saveFormat(CurrentImageFormat)) return N3Click();
+    if (writeImage(CurrentImagePath, CurrentImageFormat)) workbench_->setImageModified(false);
 }
 
 void TForm1::N3Click() {
@@ -98,22 +123,28 @@ void TForm1::N3Click() {
     QFileDialog dialog(this, QStringLiteral("Save image as"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kBitmapFilter, kPngFilter});
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == kPngFilter ? QStringLiteral("png") : QStringLiteral("bmp"));
-    });
+    QStringList filters;
+    for (const SaveFormat& f : kSaveFormats) filters << f.filter;
+    dialog.setNameFilters(filters);
+    // The picture's own format is offered first when it can be written.
+    const SaveFormat* own = saveFormat(CurrentImageFormat);
+    const SaveFormat& start = own ? *own : kSaveFormats[0];
+    dialog.selectNameFilter(start.filter);
+    dialog.setDefaultSuffix(start.suffix);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(saveFormatForFilter(filter).suffix); });
     if (mindloom::showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QString path = dialog.selectedFiles().front();
-    // The chosen filter decides the format of a name without a picture ending.
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QStringLiteral("bmp") && suffix != QStringLiteral("png"))
-        path += dialog.selectedNameFilter() == kPngFilter ? QStringLiteral(".png") : QStringLiteral(".bmp");
-    if (!writeImage(path)) return;
-    setImageTitle(QFileInfo(path).absoluteFilePath());
-    addRecentDocument(recentDocumentsFile(), CurrentImagePath,
-                      path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? QStringLiteral("image/png")
-                                                                                 : QStringLiteral("image/bmp"));
+    // The name's ending says the format; a name without a picture ending gets the chosen filter's.
+    QString format = formatForName(path);
+    if (format.isEmpty()) {
+        const SaveFormat& chosen = saveFormatForFilter(dialog.selectedNameFilter());
+        path += QLatin1Char('.') + chosen.suffix;
+        format = chosen.format;
+    }
+    if (!writeImage(path, format)) return;
+    setImageTitle(QFileInfo(path).absoluteFilePath(), format);
+    addRecentDocument(recentDocumentsFile(), CurrentImagePath, saveFormat(format)->mimeType);
     workbench_->setImageModified(false);
 }
 

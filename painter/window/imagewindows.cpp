@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +18,7 @@
 #include <cmath>
 
 #include "modal.h"
+#include "picturereader.h"
 #include "smallwindows.h"
 
 namespace painter {
@@ -32,7 +32,7 @@ struct PictureFilter {
 };
 // The first is selected at start: every picture the painter can open.
 constexpr PictureFilter kFilters[] = {
-    {"Pictures (bmp, png, jpeg)", "*.bmp *.png *.jpg *.jpeg"},
+    {"Pictures (bmp, png, jpeg, gif)", "*.bmp *.png *.jpg *.jpeg *.gif"},
     {"\u0420\u0438\u0441\u0443\u043d\u043a\u0438 (bmp)", "*.bmp"},
     {"Pictures (png)", "*.png"},
     {"Pictures (jpeg)", "*.jpg *.jpeg"},
@@ -130,6 +130,7 @@ void TForm9::listFiles() {
 void TForm9::clearPreview() {
     picture_ = QImage();
     fileName_.clear();
+    format_.clear();
     Im->clear();
     Button1->setEnabled(false);
 }
@@ -146,18 +147,19 @@ void TForm9::FIClick(QListWidgetItem* item) {
     if (!item) return;
     clearPreview();
     const QString path = QDir(folder_).absoluteFilePath(item->text());
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull()) {
+    PictureRead read = readPictureFile(path.toStdString());
+    if (!read.ok()) {
+        // The preview stays empty and the window open for another choice.
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Open"),
-                        QStringLiteral("The picture \"%1\" cannot be read: %2.").arg(item->text(), reader.errorString()),
+                        QStringLiteral("The picture \"%1\" cannot be read: %2.")
+                            .arg(item->text(), QString::fromStdString(read.problem)),
                         QMessageBox::Ok, this);
         mindloom::showModal(box);
         return;
     }
-    picture_ = std::move(image);
+    picture_ = std::move(read.picture);
     fileName_ = path;
+    format_ = QString::fromStdString(read.format);
     Im->setPixmap(QPixmap::fromImage(
         picture_.scaled(Im->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     Button1->setEnabled(true);

@@ -38,9 +38,11 @@ public:
     bool clickFile(const QString& fileName);
     void FIClick(QListWidgetItem* item);
 
-    // After result 1: the previewed picture and its full file name.
+    // After result 1: the previewed picture, its full file name and its format ("bmp", "png",
+    // "jpeg" or "gif").
     const QImage& picture() const { return picture_; }
     QString fileName() const { return fileName_; }
+    QString format() const { return format_; }
 
 protected:
     void showEvent(QShowEvent* event) override;  // FormShow: the file list follows FILTR
@@ -54,6 +56,7 @@ private:
     QString folder_;
     QImage picture_;
     QString fileName_;
+    QString format_;
 };
 
 class TForm10 : public QDialog {

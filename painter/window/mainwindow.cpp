@@ -398,7 +398,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-    if (!loadReport_.message.empty()) showLoadMessage();
+    if (!loadReport_.message.empty() || !toolPictures_.problems().isEmpty()) showLoadMessage();
     if (const QScreen* screen = Form14->screen())
         Form14->move(screen->availableGeometry().center() - Form14->rect().center());
     mindloom::showModal(*Form14);
@@ -411,8 +411,15 @@ void TForm1::FormPaint() {
     if (playDemonstration) playDemonstration();
 }
 
+// The library's report and the button pictures that could not be read, in one message.
 void TForm1::showLoadMessage() {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"), QString::fromStdString(loadReport_.message),
+    QStringList parts;
+    if (!loadReport_.message.empty()) parts << QString::fromStdString(loadReport_.message);
+    if (!toolPictures_.problems().isEmpty())
+        parts << QStringLiteral("These button pictures could not be read; their tools show a built-in picture, and "
+                                "a file that is there is left as it is unless you give its tool a new picture:\n") +
+                     toolPictures_.problems().join(QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"), parts.join(QStringLiteral("\n\n")),
                     QMessageBox::Ok, this);
     mindloom::showModal(box);
 }
@@ -500,6 +507,7 @@ bool TForm1::FormClose() {
 
 bool TForm1::confirm(const QString& question) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"), question, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);  // Enter keeps what would be lost
     return mindloom::showModal(box) == QMessageBox::Yes;
 }
 

@@ -15,6 +15,7 @@
 #include "engine.h"
 #include "libraryfile.h"
 #include "programlibrary.h"
+#include "toolpictures.h"
 
 class QAction;
 class QButtonGroup;
@@ -124,6 +125,7 @@ public:
     // demonstration shows the standard tools only, the deleted ones too.
     void layoutPalette(bool standardOnly = false);
     // Makes a button for a tool record appended to the library, and a menu item for an effect.
+    // The palette button of a new tool, with the picture the user made for it (written at the next save).
     QToolButton* addToolButton(int toolIndex, const QImage& picture);
     QAction* addEffectItem(int effectIndex);
     QMenu* effectMenuFor(char groupChar) const;
@@ -165,6 +167,7 @@ public:
     bool imageModified() const;
     bool LibraryModified = false;
     QString CurrentImagePath = QStringLiteral("Image1");
+    QString CurrentImageFormat = QStringLiteral("bmp");  // what Save writes: "bmp", "png", "jpeg" (or "gif", read only)
     bool DemoRunning = false;
     bool DemoStop = false;
     bool CloseAfterDemo = false;
@@ -179,7 +182,7 @@ public:
     bool saveLibrary();
     // The button picture of a tool record, as shown and saved.
     QImage toolPicture(int toolIndex) const;
-    void setToolPicture(int toolIndex, const QImage& picture);
+    const ToolPictures& toolPictures() const { return toolPictures_; }
 
     // The cursor number shown over the canvas (0 the arrow).
     int canvasCursor() const { return canvasCursor_; }
@@ -204,7 +207,7 @@ private:
     void createStopButtons();
     void installEngineHooks();
     void loadLibrary();
-    QImage buttonPictureFor(const library::ProgramRecord& tool, int number) const;
+    QToolButton* makeToolButton(int toolIndex, const QImage& picture);
     void showLoadMessage();
     void setCanvasCursor(int number);
     // Sets DemoStop while the demonstration plays; true when it did (the "stop" handlers).
@@ -224,8 +227,8 @@ private:
     enum class SaveAnswer { NotSave, Written, SavedAs, Failed };
     SaveAnswer askToSaveImage();
     bool confirm(const QString& question);  // Yes / No
-    bool writeImage(const QString& path);
-    void setImageTitle(const QString& path);
+    bool writeImage(const QString& path, const QString& format);
+    void setImageTitle(const QString& path, const QString& format);
     void runEffect(int effectIndex);
     void showError(int code);
 
@@ -236,7 +239,7 @@ private:
     std::unique_ptr<SystemClipboard> clipboard_;
     std::unique_ptr<Workbench> workbench_;
     std::vector<QToolButton*> toolButtons_;  // by tool index
-    std::vector<QImage> toolPictures_;       // by tool index
+    ToolPictures toolPictures_;              // by tool index
     std::vector<QAction*> effectItems_;      // by effect index
     int canvasCursor_ = 0;
     bool shownOnce_ = false;

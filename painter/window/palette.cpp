@@ -73,25 +73,26 @@ void TForm1::loadLibrary() {
     busy_ = true;
     loadReport_ = storage_.load(library_, defaultLibraryText(), &engine_);
     busy_ = false;
-    for (int i = 0; i < static_cast<int>(library_.tools.size()); ++i)
-        addToolButton(i, buttonPictureFor(library_.tools[i], glyphNumber(library_.tools[i].name)));
+    // The folder's pictures belong to the library read from it; with the default library the
+    // built-in glyphs stand in (and the files stay as they are).
+    const bool fromFolder = !storage_.folderWasMissing() && !loadReport_.usedDefault();
+    for (int i = 0; i < static_cast<int>(library_.tools.size()); ++i) {
+        const library::ProgramRecord& tool = library_.tools[i];
+        const int number = glyphNumber(tool.name);
+        QImage glyph = defaultGlyph(number);
+        const QImage standIn = glyph.isNull() ? numberedPicture(number) : glyph;
+        makeToolButton(i, toolPictures_.load(i, storage_, tool, fromFolder, standIn));
+    }
     for (int i = 0; i < static_cast<int>(library_.effects.size()); ++i) addEffectItem(i);
     panel->setLibrary(&library_);
 }
 
-QImage TForm1::buttonPictureFor(const library::ProgramRecord& tool, int number) const {
-    if (!storage_.folderWasMissing() && !loadReport_.usedDefault()) {
-        if (const auto path = storage_.toolPicturePath(tool)) {
-            QImage picture = readImageFile(QString::fromStdString(path->string()));
-            if (!picture.isNull()) return picture;
-        }
-    }
-    // Without a picture file the built-in glyph of the same number stands in.
-    QImage glyph = defaultGlyph(number);
-    return glyph.isNull() ? numberedPicture(number) : glyph;
+QToolButton* TForm1::addToolButton(int toolIndex, const QImage& picture) {
+    toolPictures_.set(toolIndex, picture, ToolPictures::Origin::Made);
+    return makeToolButton(toolIndex, picture);
 }
 
-QToolButton* TForm1::addToolButton(int toolIndex, const QImage& picture) {
+QToolButton* TForm1::makeToolButton(int toolIndex, const QImage& picture) {
     const library::ProgramRecord& record = library_.tools[toolIndex];
     auto* button = new QToolButton(Pa->widget());
     button->resize(kButtonSize, kButtonSize);
@@ -101,22 +102,14 @@ QToolButton* TForm1::addToolButton(int toolIndex, const QImage& picture) {
     button->setIconSize(QSize(16, 16));
     paletteGroup->addButton(button);
     connect(button, &QToolButton::clicked, this, [this, button] { BBClick(button); });
-    if (static_cast<int>(toolButtons_.size()) <= toolIndex) {
-        toolButtons_.resize(toolIndex + 1, nullptr);
-        toolPictures_.resize(toolIndex + 1);
-    }
+    if (static_cast<int>(toolButtons_.size()) <= toolIndex) toolButtons_.resize(toolIndex + 1, nullptr);
     toolButtons_[toolIndex] = button;
-    setToolPicture(toolIndex, picture);
+    button->setIcon(QIcon(QPixmap::fromImage(picture)));
     layoutPalette();
     return button;
 }
 
-void TForm1::setToolPicture(int toolIndex, const QImage& picture) {
-    toolPictures_[toolIndex] = picture;
-    toolButtons_[toolIndex]->setIcon(QIcon(QPixmap::fromImage(picture)));
-}
-
-QImage TForm1::toolPicture(int toolIndex) const { return toolPictures_.at(toolIndex); }
+QImage TForm1::toolPicture(int toolIndex) const { return toolPictures_.picture(toolIndex); }
 
 void TForm1::layoutPalette(bool standardOnly) {
     int n = 0;  // the Select button holds place 0
@@ -167,20 +160,17 @@ bool TForm1::saveLibrary() {
         mindloom::showModal(box);
         return false;
     }
-    QStringList failed;
-    for (int i = 0; i < static_cast<int>(library_.tools.size()); ++i) {
-        const library::ProgramRecord& record = library_.tools[i];
-        if (!record.kept()) continue;
-        const auto path = storage_.toolPicturePath(record);
-        QString error;
-        if (!path || !writeImageFile(QString::fromStdString(path->string()), toolPictures_[i], &error))
-            failed << mindloom::qStringFromCp1251(record.name);
-    }
-    if (!failed.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"),
-                        QStringLiteral("The programs were saved, but these button pictures could not be written: %1")
-                            .arg(failed.join(QStringLiteral(", "))),
-                        QMessageBox::Ok, this);
+    const ToolPictures::Saved pictures = toolPictures_.save(storage_, library_);
+    QStringList lines;
+    if (!pictures.failed.isEmpty())
+        lines << QStringLiteral("The programs were saved, but these button pictures could not be written:\n%1")
+                     .arg(pictures.failed.join(QLatin1Char('\n')));
+    if (!pictures.kept.isEmpty())
+        lines << QStringLiteral("Button pictures that were replaced were first kept as: %1")
+                     .arg(pictures.kept.join(QStringLiteral(", ")));
+    if (!lines.isEmpty()) {
+        QMessageBox box(pictures.failed.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
+                        QStringLiteral("Pictor"), lines.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
         mindloom::showModal(box);
     }
     return true;

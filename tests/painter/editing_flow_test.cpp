@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -28,6 +30,7 @@
 #include "changedialog.h"
 #include "changeflow.h"
 #include "deletequestion.h"
+#include "imagefile.h"
 #include "mainwindow.h"
 #include "namewindows.h"
 #include "programedit.h"
@@ -51,6 +54,7 @@ struct Answers {
     int changeDialogs = 0;
     int errors = 0;
     QString errorMessage;
+    QStringList messages;  // QMessageBox texts, answered Ok
 };
 
 class FlowTest : public ::testing::Test {
@@ -94,6 +98,10 @@ protected:
                 f6->Edit1->setText(a.itemName);
                 f6->Button1->click();
                 return f6->result();
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                a.messages << box->text();
+                return int(QMessageBox::Ok);
             }
             if (auto* f8 = qobject_cast<mindloom::TForm8*>(&dialog)) {
                 ++a.errors;
@@ -164,6 +172,38 @@ TEST_F(FlowTest, AChangedPencilCreatedAsANewToolIsToolNumber35AfterTheLastButton
     EXPECT_EQ(w().toolPicture(34).pixel(7, 7), QColor(Qt::red).rgb());
     EXPECT_TRUE(w().LibraryModified);
     EXPECT_FALSE(ed().modifiedMark());
+}
+
+TEST_F(FlowTest, ANewToolsPictureFirstKeepsAFileItReplaces) {
+    ASSERT_TRUE(w().saveLibrary());  // the folder as a first run leaves it
+    const fs::path stale = folder.path() / "System Pictor" / "F35.bmp";
+    const std::string users = "a picture of the user's from an earlier tool";
+    std::ofstream(stale, std::ios::binary) << users;
+    auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    start();
+    Answers a;
+    a.choice = TForm2::Create;
+    auto script = answering(a);
+    clickTool(0);
+    type("Width of lines=3; LineTo(A,B);");
+    clickTool(1);
+    ASSERT_EQ(lib().tools.size(), 35u);
+    ASSERT_EQ(lib().tools.back().name, "F35.bmp");
+
+    ASSERT_TRUE(w().saveLibrary());
+    fs::path backup = stale;
+    backup += ".bak";
+    EXPECT_EQ(bytes(backup), users);
+    EXPECT_EQ(readImageFile(QString::fromStdString(stale.string())).pixel(7, 7), QColor(Qt::red).rgb());
+    ASSERT_EQ(a.messages.size(), 1);
+    EXPECT_TRUE(a.messages[0].contains("F35.bmp.bak")) << a.messages[0].toStdString();
+    // The file is now this run's own: a second save keeps no second copy.
+    ASSERT_TRUE(w().saveLibrary());
+    EXPECT_EQ(bytes(backup), users);
+    EXPECT_EQ(a.messages.size(), 1);
 }
 
 TEST_F(FlowTest, CancelAndNoInTheDeleteQuestionPutTheStoredTextBack) {

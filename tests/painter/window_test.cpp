@@ -2,7 +2,9 @@
 // commands with their questions, closing, the clipboard and the blinking frame.
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -297,6 +299,97 @@ TEST_F(WindowTest, OpenTakesThePreviewedPictureAndItsName) {
     EXPECT_FALSE(window->imageModified());
 }
 
+TEST_F(WindowTest, TheOpenWindowRefusesACutShortBitmapAndShowsNoLeftoversOfTheLastPreview) {
+    QImage stripes(30, 20, QImage::Format_RGB32);
+    stripes.fill(Qt::green);
+    ASSERT_TRUE(painter::writeImageFile(path("good.bmp"), stripes));
+    QFile good(path("good.bmp"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray whole = good.readAll();
+    QFile cut(path("cut.bmp"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.left(whole.size() - 100));  // the last row's padding (2 bytes) may go
+    cut.close();
+    // Half of it transparent: on white, not black.
+    QImage clear(4, 2, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    clear.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    ASSERT_TRUE(clear.save(path("clear.png"), "PNG"));
+
+    ModalAnswers answers;
+    answers.expect<painter::TForm9>([this](painter::TForm9& open) {
+        open.setFolder(dir.path());
+        EXPECT_TRUE(open.clickFile("good.bmp"));
+        EXPECT_TRUE(open.Button1->isEnabled());
+        EXPECT_TRUE(open.clickFile("cut.bmp"));  // the message below
+        EXPECT_FALSE(open.Button1->isEnabled());
+        EXPECT_TRUE(open.picture().isNull());
+        EXPECT_TRUE(open.Im->pixmap().isNull());
+        EXPECT_TRUE(open.clickFile("clear.png"));
+        return 1;
+    });
+    answers.expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.text().toStdString(),
+                  "The picture \"cut.bmp\" cannot be read: the file is cut short: 98 bytes of its pixels are missing.");
+        return int(QMessageBox::Ok);
+    });
+    window->N8Click();
+    EXPECT_EQ(picture().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(picture().pixel(1, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(window->CurrentImageFormat, "png");
+}
+
+TEST_F(WindowTest, SaveWritesThePicturesOwnFormatAndSaveAsWhatTheNameSays) {
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    ASSERT_TRUE(photo.save(path("photo.jpg"), "JPEG"));
+    ModalAnswers answers;
+    answers.expect<painter::TForm9>([this](painter::TForm9& open) {
+        open.setFolder(dir.path());
+        EXPECT_TRUE(open.clickFile("photo.jpg"));
+        return 1;
+    });
+    window->N8Click();
+    scribble();
+    window->N9Click();  // Save: no dialog, no error
+    EXPECT_FALSE(window->imageModified());
+    auto startOf = [this](const char* name) {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.read(2) : QByteArray();
+    };
+    EXPECT_EQ(startOf("photo.jpg"), QByteArray("\xFF\xD8"));
+
+    answers.expect<QFileDialog>(saveAs(path("out.jpg")));
+    window->N3Click();
+    EXPECT_EQ(startOf("out.jpg"), QByteArray("\xFF\xD8"));
+    EXPECT_FALSE(QFile::exists(path("out.jpg.bmp")));
+    EXPECT_EQ(window->windowTitle(), " Pictor - out.jpg");
+
+    answers.expect<QFileDialog>([this](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.nameFilters().size(), 3);
+        dialog.selectNameFilter(dialog.nameFilters()[1]);  // PNG, as the user picks it
+        emit dialog.filterSelected(dialog.nameFilters()[1]);
+        dialog.selectFile(path("plain"));
+        return int(QDialog::Accepted);
+    });
+    window->N3Click();
+    EXPECT_EQ(startOf("plain.png"), QByteArray("\x89P"));
+    EXPECT_EQ(window->CurrentImageFormat, "png");
+}
+
+TEST_F(WindowTest, CloseWithoutSavingHasNoAsItsDefaultButton) {
+    scribble();
+    ModalAnswers answers;
+    answers.expect<painter::TForm10>(1);
+    answers.expect<QFileDialog>(0);  // Save as cancelled
+    answers.expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("Close without saving"));
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+        return int(QMessageBox::No);
+    });
+    EXPECT_FALSE(window->FormClose());
+}
+
 TEST_F(WindowTest, SaveAsWritesThePictureWithoutTheSelectionFrameAndListsItAsRecent) {
     const QString recent = path("data");
     qputenv("XDG_DATA_HOME", recent.toUtf8());
@@ -506,6 +599,91 @@ TEST(WindowStart, AnUnreadableLibraryIsReportedBeforeTheStartWindowAndTheDefault
     for (int i = 0; i < 10 && answers.shown() < 2; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(answers.shown(), 2);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Lumo.lmo"));  // nothing was written over it
+}
+
+
+// ---- the library folder's button pictures ----------------------------------------------------------
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A working folder whose "System Pictor" a first run of pictor saved.
+struct SavedFolder {
+    QTemporaryDir dir;
+    std::filesystem::path root = dir.path().toStdString();
+    std::filesystem::path library = root / "System Pictor";
+    SavedFolder() {
+        mindloomtest::refuseModalWindows();
+        painter::TForm1 first(root);
+        EXPECT_TRUE(first.saveLibrary());
+    }
+    std::filesystem::path picture(int n) const { return library / ("F" + std::to_string(n) + ".bmp"); }
+};
+
+std::string redBitmap() {
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    red.save(&out, "BMP");
+    return bytes.toStdString();
+}
+
+TEST(ToolPictureFiles, AnUnreadableLibraryLeavesTheUsersPicturesAsTheyAre) {
+    SavedFolder saved;
+    writeBytes(saved.library / "Lumo.lmo", "no programs here");
+    const std::string users = redBitmap();
+    writeBytes(saved.picture(1), users);
+    std::filesystem::remove(saved.picture(2));
+
+    painter::TForm1 window(saved.root);
+    ASSERT_TRUE(window.loadReport().usedDefault());
+    EXPECT_TRUE(window.toolPictures().problems().isEmpty());  // the library's own message says it
+    ASSERT_TRUE(window.saveLibrary());
+    EXPECT_EQ(bytesOf(saved.picture(1)), users);
+    EXPECT_TRUE(std::filesystem::exists(saved.library / "Lumo.lmo.bak"));
+    // Where there was no file, the built-in picture is written: nothing is lost.
+    EXPECT_EQ(rgb(painter::readImageFile(QString::fromStdString(saved.picture(2).string()))), rgb(window.toolPicture(1)));
+}
+
+TEST(ToolPictureFiles, PicturesThatCannotBeReadAreNamedAtStartAndLeftAloneOnSave) {
+    SavedFolder saved;
+    const std::string cut = bytesOf(saved.picture(1)).substr(0, 300);
+    writeBytes(saved.picture(1), cut);
+    std::filesystem::remove(saved.picture(2));
+    QImage wide(1100, 4, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(QString::fromStdString(saved.picture(3).string()), "PNG"));
+    const std::string tooLarge = bytesOf(saved.picture(3));
+
+    painter::TForm1 window(saved.root);
+    EXPECT_EQ(window.toolPictures().problems(),
+              QStringList({"F1.bmp: the file is cut short: 522 bytes of its pixels are missing",
+                           "F2.bmp: No such file or directory",
+                           "F3.bmp: 1100 x 4 is larger than the 1024 x 1024 a button picture may be"}));
+    EXPECT_EQ(window.toolPicture(0).size(), QSize(16, 16));  // the built-in glyph stands in
+    ModalAnswers answers;
+    answers.expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("F1.bmp: the file is cut short")) << box.text().toStdString();
+        EXPECT_TRUE(box.text().contains("F3.bmp: 1100 x 4")) << box.text().toStdString();
+        return int(QMessageBox::Ok);
+    });
+    answers.expect<painter::TForm14>(1);
+    window.show();
+    for (int i = 0; i < 10 && answers.shown() < 2; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(answers.shown(), 2);
+
+    ASSERT_TRUE(window.saveLibrary());
+    EXPECT_EQ(bytesOf(saved.picture(1)), cut);
+    EXPECT_EQ(bytesOf(saved.picture(3)), tooLarge);
+    EXPECT_TRUE(std::filesystem::exists(saved.picture(2)));
 }
 
 }  // namespace
