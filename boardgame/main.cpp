@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 
 int main(int argc, char** argv) {
-    auto app = mindloom::startApplication(argc, argv, "quinto", "Quinto");
+    auto app = mindloom::startApplication(argc, argv, "quinto");
     boardgame::TForm1 window;
     window.show();
     return app->exec();

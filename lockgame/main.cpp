@@ -5,7 +5,7 @@
 #include "mainwindow.h"
 
 int main(int argc, char** argv) {
-    auto app = mindloom::startApplication(argc, argv, QStringLiteral("zolt"), QStringLiteral("Zolt Game Vaultik"));
+    auto app = mindloom::startApplication(argc, argv, QStringLiteral("zolt"));
     QSettings store;  // the platform's settings store: where the last game was left
     lockgame::TForm1 window;
     window.placeStore = &store;

@@ -6,7 +6,7 @@
 #include "mainwindow.h"
 
 int main(int argc, char** argv) {
-    auto app = mindloom::startApplication(argc, argv, "pictor", "Pictor");
+    auto app = mindloom::startApplication(argc, argv, "pictor");
     painter::TForm1 window;
     painter::installDemonstration(window);
     // Maximised; the geometry too, for desktops without a window manager to maximise it.

@@ -5,6 +5,11 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
+#include <elidedname.h>
 #include <helpwindow.h>
 #include <programlibrary.h>
 
@@ -12,6 +17,9 @@
 
 namespace editor {
 namespace {
+
+constexpr int kConstantPartPoints = 10;
+constexpr int kSmallestConstantPartPoints = 7;
 
 QLabel* label(QWidget* parent, int x, int y, int pointSize, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -28,11 +36,16 @@ QLabel* label(QWidget* parent, int x, int y, int pointSize, const QString& text)
 
 ProgramPanel::ProgramPanel(QWidget* panel, zolt::VocabularyKind vocabulary) : QObject(panel) {
     TexZ = label(panel, 128, 3, 8, QStringLiteral("The text of the program"));
-    TexP = label(panel, 131, 20, 10, QStringLiteral("Constant part of the program"));
+    TexP = label(panel, 131, 20, kConstantPartPoints, QStringLiteral("Constant part of the program"));
     Ed = new ProgramEdit(vocabulary, panel);
     Ed->setGeometry(128, 40, 505, 73);
     Sintex = new SyntaxSelector(panel);
     Sintex->setGeometry(528, 0, 73, Sintex->sizeHint().height());
+    // The title ends before the syntax list; the constant part, below the list, runs as far as
+    // the editor.
+    TexZ->resize(Sintex->x() - 4 - TexZ->x(), TexZ->height());
+    TexP->setGeometry(TexP->x(), std::max(TexP->y(), Sintex->geometry().bottom() - 2),
+                      Ed->geometry().right() - TexP->x(), Ed->y() - TexP->y());
     ButtS = new QPushButton(QStringLiteral("?"), panel);
     ButtS->setGeometry(608, 8, 25, 25);
     ButtS->setFont(QFont(QStringLiteral("Times New Roman")));
@@ -64,20 +77,36 @@ void ProgramPanel::setEditorWritable(bool writable) {
     Ed->setPalette(palette);
 }
 
+void ProgramPanel::showTitle(const QString& titleStart, const QString& name) {
+    mindloom::showNameInLine(*TexZ, titleStart, name, QStringLiteral(">"));
+}
+
+void ProgramPanel::showConstantPart(const QString& text) {
+    QFont font = TexP->font();
+    for (int points = kConstantPartPoints; points >= kSmallestConstantPartPoints; --points) {
+        font.setPointSize(points);
+        if (QFontMetrics(font).horizontalAdvance(text) <= TexP->width()) break;
+    }
+    TexP->setFont(font);
+    const QString shown = TexP->fontMetrics().elidedText(text, Qt::ElideRight, TexP->width());
+    TexP->setText(shown);
+    TexP->setToolTip(shown == text ? QString() : text);
+}
+
 void ProgramPanel::showSelectText() {
-    TexZ->setText(QStringLiteral("The text of the program <Select>"));
-    TexP->clear();
+    showTitle(QStringLiteral("The text of the program <"), QStringLiteral("Select"));
+    showConstantPart(QString());
     setEditorWritable(false);
     Ed->setSyntax(Sintex->currentIndex());
     Ed->showText(" The access to the text of the program is forbidden.");
     Ed->setEditorChanged(false);
 }
 
-void ProgramPanel::showProgram(ProgramKind kind, const library::ProgramRecord* record, const QString& title,
-                               const QString& constantPart) {
+void ProgramPanel::showProgram(ProgramKind kind, const library::ProgramRecord* record, const QString& titleStart,
+                               const QString& name, const QString& constantPart) {
     setCurrent(kind, record);
-    TexZ->setText(title);
-    TexP->setText(constantPart);
+    showTitle(titleStart, name);
+    showConstantPart(constantPart);
     setEditorWritable(true);
     ShowProgramText();
 }

@@ -60,8 +60,15 @@ public:
     // The current record stays: changing the syntax then shows its text in the read-only editor.
     void showSelectText();
     // A tool or effect made current: white, writable editor with its title and constant part.
-    void showProgram(ProgramKind kind, const library::ProgramRecord* record, const QString& title,
-                     const QString& constantPart);
+    // The title reads titleStart + name + ">".
+    void showProgram(ProgramKind kind, const library::ProgramRecord* record, const QString& titleStart,
+                     const QString& name, const QString& constantPart);
+    // `TexZ` reads titleStart + name + ">"; a name too long for the line before `Sintex` is
+    // shortened in its middle, with the whole title in the tooltip.
+    void showTitle(const QString& titleStart, const QString& name);
+    // `TexP`, whole: a text wider than its line gets a smaller font, and only past that is it
+    // shortened, with the whole text in the tooltip.
+    void showConstantPart(const QString& text);
 
     // The modified mark and EditorChanged are both set: leaving the text opens the change dialog.
     bool textLeftEdited() const;

@@ -230,8 +230,7 @@ void ChangeFlow::createEffect(const library::ProgramRecord& model) {
     panel.Ed->setModifiedMark(false);
     // The new item is the current effect: its title, and the help for the user's programs.
     panel.setCurrent(editor::ProgramKind::Effect, record);
-    panel.TexZ->setText(QStringLiteral("The text of the program <item of menu: %1>")
-                            .arg(mindloom::qStringFromCp1251(record->name)));
+    panel.showTitle(QStringLiteral("The text of the program <item of menu: "), mindloom::qStringFromCp1251(record->name));
     panel.HelpTopic = kUsersProgramHelpTopic;
 }
 

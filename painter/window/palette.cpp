@@ -200,9 +200,8 @@ void TForm1::BBClick(QToolButton* sender) {
                                                          : hint == "Eraser"   ? kEraserCursor
                                                                               : 0);
     }
-    const QString hint = mindloom::qStringFromCp1251(record.hint);
-    panel->showProgram(editor::ProgramKind::Tool, &record,
-                       QStringLiteral("The text of the program <button (tool): %1>").arg(hint),
+    panel->showProgram(editor::ProgramKind::Tool, &record, QStringLiteral("The text of the program <button (tool): "),
+                       mindloom::qStringFromCp1251(record.hint),
                        record.kindChar == '2'
                            ? QStringLiteral("From a point of pressing the mouse (0,0) up to point of let off it (A,B) draw:")
                            : QStringLiteral("In a current point (A,B) draw:"));
@@ -240,9 +239,8 @@ void TForm1::runEffect(int effectIndex) {
     BBpas->setChecked(true);
     Timer1->stop();
     panel->HelpTopic = helpTopic(library_.effects, record, kHelpFirstEffect);
-    panel->showProgram(editor::ProgramKind::Effect, &record,
-                       QStringLiteral("The text of the program <item of menu: %1>")
-                           .arg(mindloom::qStringFromCp1251(record.name)),
+    panel->showProgram(editor::ProgramKind::Effect, &record, QStringLiteral("The text of the program <item of menu: "),
+                       mindloom::qStringFromCp1251(record.name),
                        record.kindChar == '2'
                            ? QStringLiteral("For each selected point (X,Y) recolor on a duplicate image:")
                            : QStringLiteral("For each selected point (X,Y) recolor directly on a canvas:"));

@@ -4,12 +4,10 @@
 
 namespace mindloom {
 
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QString& programName,
-                                               const QString& title) {
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QString& programName) {
     QApplication::setOrganizationName(QStringLiteral("Mindloom"));
     QApplication::setApplicationName(programName);
     auto app = std::make_unique<QApplication>(argc, argv);
-    app->setApplicationDisplayName(title);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app->setStyle(style);
     app->setQuitOnLastWindowClosed(true);
     return app;

@@ -8,10 +8,9 @@
 
 namespace mindloom {
 
-// Creates the application object: the program's name (also its settings key), the title the
-// taskbar shows, the organisation, the Fusion style so the windows look alike on every desktop,
-// and the last window closing ends the program.
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QString& programName,
-                                               const QString& title);
+// Creates the application object: the program's name (also its settings key), the organisation,
+// the Fusion style so the windows look alike on every desktop, and the last window closing ends
+// the program. No display name is set: the toolkit would append it to every window's title.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const QString& programName);
 
 }  // namespace mindloom

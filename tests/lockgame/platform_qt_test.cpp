@@ -13,7 +13,8 @@ TEST(StartApplication, GivesTheSuitesSettings) {
     ASSERT_NE(qApp, nullptr);
     EXPECT_EQ(QApplication::organizationName(), "Mindloom");
     EXPECT_EQ(QApplication::applicationName(), "zolt");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Zolt Game Vaultik");
+    // Without a display name of its own the toolkit appends none to the window titles.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "zolt");
     EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
     EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
 }

@@ -43,7 +43,7 @@ using lockgame::TForm1;
 // still whole (not when the tests are only listed, which happens without the offscreen platform).
 class QtApplication : public ::testing::Environment {
 public:
-    void SetUp() override { app_ = mindloom::startApplication(argc_, argv_, "zolt", "Zolt Game Vaultik"); }
+    void SetUp() override { app_ = mindloom::startApplication(argc_, argv_, "zolt"); }
     void TearDown() override { app_.reset(); }
 
 private:

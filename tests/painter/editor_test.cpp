@@ -210,7 +210,7 @@ protected:
 TEST_F(PanelTest, SwitchingTheSyntaxShowsTheStoredTextOfTheNewSyntax) {
     EXPECT_EQ(panel.TexZ->text(), "The text of the program");
     EXPECT_EQ(panel.TexP->text(), "Constant part of the program");
-    panel.showProgram(editor::ProgramKind::Tool, &lib.tools[0], "The text of the program <button (tool): Pencil>",
+    panel.showProgram(editor::ProgramKind::Tool, &lib.tools[0], "The text of the program <button (tool): ", "Pencil",
                       "Constant part");
     EXPECT_EQ(panel.Ed->toPlainText(), " LineTo(A,B);");
     QTest::keyClick(panel.Ed, Qt::Key_X);  // an unsaved change is dropped by the switch
@@ -221,7 +221,7 @@ TEST_F(PanelTest, SwitchingTheSyntaxShowsTheStoredTextOfTheNewSyntax) {
 }
 
 TEST_F(PanelTest, TheSelectToolShowsTheNoticeAndTheSyntaxSwitchThePreviousProgram) {
-    panel.showProgram(editor::ProgramKind::Effect, &lib.effects[0], "Negative", "For every point");
+    panel.showProgram(editor::ProgramKind::Effect, &lib.effects[0], "<", "Negative", "For every point");
     EXPECT_FALSE(panel.Ed->isReadOnly());
     panel.showSelectText();
     EXPECT_EQ(panel.TexZ->text(), "The text of the program <Select>");
@@ -235,8 +235,35 @@ TEST_F(PanelTest, TheSelectToolShowsTheNoticeAndTheSyntaxSwitchThePreviousProgra
     EXPECT_EQ(panel.currentKind(), editor::ProgramKind::Effect);
 }
 
+TEST_F(PanelTest, TitleAndConstantPartAreShownWholeOrShortenedWithATooltip) {
+    const QString band = "From a point of pressing the mouse (0,0) up to point of let off it (A,B) draw:";
+    panel.showProgram(editor::ProgramKind::Tool, &lib.tools[1], "The text of the program <button (tool): ", "Square", band);
+    EXPECT_EQ(panel.TexZ->text(), "The text of the program <button (tool): Square>");
+    EXPECT_TRUE(panel.TexZ->toolTip().isEmpty());
+    EXPECT_EQ(panel.TexP->text(), band);
+    EXPECT_LE(panel.TexP->fontMetrics().horizontalAdvance(band), panel.TexP->width());
+    EXPECT_TRUE(panel.TexP->toolTip().isEmpty());
+    // The title stops before the syntax list and the constant part below it.
+    EXPECT_LT(panel.TexZ->geometry().right(), panel.Sintex->x());
+    EXPECT_GE(panel.TexP->y(), panel.Sintex->geometry().bottom() - 2);
+
+    const QString name = "Shadow of a long name " + QString(60, 'W') + " that ends here";
+    panel.showProgram(editor::ProgramKind::Effect, &lib.effects[0], "The text of the program <item of menu: ", name,
+                      "For each selected point (X,Y) recolor on a duplicate image:");
+    EXPECT_LE(panel.TexZ->fontMetrics().horizontalAdvance(panel.TexZ->text()), panel.TexZ->width());
+    EXPECT_TRUE(panel.TexZ->text().startsWith("The text of the program <item of menu: Shadow"));
+    EXPECT_TRUE(panel.TexZ->text().endsWith("ends here>"));
+    EXPECT_EQ(panel.TexZ->toolTip(), name);
+    // A constant part no font size fits is cut at its end, whole in the tooltip.
+    const QString longPart = QString("Point ").repeated(60);
+    panel.showConstantPart(longPart);
+    EXPECT_LE(panel.TexP->fontMetrics().horizontalAdvance(panel.TexP->text()), panel.TexP->width());
+    EXPECT_TRUE(panel.TexP->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(panel.TexP->toolTip(), longPart);
+}
+
 TEST_F(PanelTest, SintexGettingTheFocusAfterTypingAsksForTheChangeDialog) {
-    panel.showProgram(editor::ProgramKind::Tool, &lib.tools[1], "Square", "Constant part");
+    panel.showProgram(editor::ProgramKind::Tool, &lib.tools[1], "<", "Square", "Constant part");
     QSignalSpy wanted(&panel, &editor::ProgramPanel::changeDialogWanted);
     QTest::keyClick(panel.Ed, Qt::Key_Down);
     focusSintex();
