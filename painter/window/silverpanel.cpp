@@ -1,9 +1,29 @@
 #include "silverpanel.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QVBoxLayout>
 
 namespace painter {
+namespace {
+
+// Moves the window it watches to the middle of its parent's window as it is about to show.
+class CentredOnParent : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (const QWidget* parent = window->parentWidget())
+                window->move(parent->window()->frameGeometry().center() - window->rect().center());
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 QFrame* silverPanel(QWidget& window) {
     window.setAutoFillBackground(true);
@@ -18,6 +38,7 @@ QFrame* silverPanel(QWidget& window) {
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
+    window.installEventFilter(new CentredOnParent(&window));
     return panel;
 }
 

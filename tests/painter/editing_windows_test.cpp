@@ -250,3 +250,29 @@ TEST(MenuItemNamePrompt, EmptyLineGetsTheOfferedNameAndAnUnstorableNameKeepsItOp
 }
 
 }  // namespace
+
+namespace {
+
+// The borderless prompts come up in the middle of the main window at every showing, also after
+// the main window moved or the prompt was put elsewhere.
+TEST(BorderlessPrompts, EachShowingIsCentredOnTheMainWindow) {
+    QWidget main;
+    main.setGeometry(200, 150, 900, 700);
+    main.show();
+    painter::TForm2 change(&main);
+    painter::TForm3 remove(&main);
+    painter::TForm5 hint(&main);
+    painter::TForm6 name(&main);
+    for (QDialog* prompt : std::initializer_list<QDialog*>{&change, &remove, &hint, &name}) {
+        SCOPED_TRACE(prompt->metaObject()->className());
+        for (const QPoint mainAt : {QPoint(200, 150), QPoint(20, 300)}) {
+            main.move(mainAt);
+            prompt->show();
+            EXPECT_LE((prompt->frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
+            prompt->hide();
+            prompt->move(0, 0);
+        }
+    }
+}
+
+}  // namespace
