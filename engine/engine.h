@@ -75,8 +75,8 @@ public:
     // One attempt of a lock: at most 1,000 instructions, no messages, nothing shown.
     LockRunEnd RunLock(Instruction* start);
     // A run of at most `limit` instructions, with no messages and nothing shown; LimitHit when
-    // another instruction would have run.
-    LockRunEnd RunBounded(Instruction* start, long long limit);
+    // another instruction would have run. `stepsRun`, when given, receives the chain steps run.
+    LockRunEnd RunBounded(Instruction* start, long long limit, long long* stepsRun = nullptr);
     // The Stop button during a run.
     void RequestStop();
     // Off: RunProgram and RunBounded run the instruction chain itself, the reference the fast

@@ -93,10 +93,12 @@ LockRunEnd Engine::RunLock(Instruction* start) {
     return running_ ? LockRunEnd::Finished : LockRunEnd::Stopped;
 }
 
-LockRunEnd Engine::RunBounded(Instruction* start, long long limit) {
+LockRunEnd Engine::RunBounded(Instruction* start, long long limit, long long* stepsRun) {
     running_ = true;
-    long long budget = limit < 0 ? std::numeric_limits<long long>::max() : limit;
+    const long long granted = limit < 0 ? std::numeric_limits<long long>::max() : limit;
+    long long budget = granted;
     const RunPosition at = runSteps(startOf(start), budget);
+    if (stepsRun) *stepsRun = granted - budget;
     if (!at.ended()) {
         stopRun(200);
         return LockRunEnd::LimitHit;

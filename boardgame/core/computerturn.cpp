@@ -16,16 +16,19 @@ int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long max
 
     bool running = true;
     long runs = 0;
+    long long stepsLeft = maxSteps;
     bool stopShown = false;
     // The bounds are tested on the values x and y hold after each run: a program may move the scan.
     for (y = 1; y <= 20 && running; y += 1) {
         for (x = 1; x <= 20 && running; x += 1) {
             if (maxSteps < 0) {
                 engine.RunProgram(program);
-            } else if (runs >= maxSteps) {
+            } else if (stepsLeft <= 0) {
                 engine.stopRun(200);  // the turn's limit ends it as a run's own limit would
             } else {
-                engine.RunBounded(program, maxSteps);
+                long long steps = 0;
+                engine.RunBounded(program, stepsLeft, &steps);
+                stepsLeft -= steps > 0 ? steps : 1;
             }
             running = engine.running();
             if (running && ++runs % kRunsBetweenYields == 0) {

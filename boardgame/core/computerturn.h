@@ -10,9 +10,10 @@ namespace boardgame {
 // or a run-time error otherwise, already shown through the engine's showError hook), or 0 when
 // every run finished and the computer passes.
 //
-// With a step limit (zoltc; the game has none) every run is a bounded one of at most maxSteps
-// instructions that shows nothing, and the turn stops with 200 once it has run the program
-// maxSteps times: a program that moves the scan back never ends with short runs alone.
+// With a step limit (zoltc; the game has none) the whole turn runs at most maxSteps instructions,
+// every run a bounded one that shows nothing, and the turn stops with 200 when they are used up.
+// Each run counts as at least one step, so a program that moves the scan back with empty runs
+// ends too.
 int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long maxSteps = -1);
 
 }  // namespace boardgame

@@ -1,12 +1,13 @@
-// zoltc quinto: one computer turn on a position, or the five-in-a-row check, as the game does them.
+// zoltc quinto: one computer turn on a position, or the five-in-a-row check, as the game does them;
+// the brain and the match have files of their own.
 #include <iostream>
 
 #include "board.h"
 #include "commands.h"
 #include "computerturn.h"
-#include "intake.h"
 #include "position.h"
-#include "standardprogram.h"
+#include "quinto_commands.h"
+#include "quinto_player.h"
 #include "syntaxes.h"
 
 namespace zoltc {
@@ -56,30 +57,18 @@ int moveCommand(ArgumentList& args) {
     if (syntaxWord && !programPath) return usageError("quinto move: --syntax goes with --program");
     int syntaxIndex = zolt::syntax::kZoltEnglish;
     if (syntaxWord) {
-        const auto index = zolt::syntax::syntaxNamed(*syntaxWord);
-        if (!index) return usageError("unknown syntax '" + *syntaxWord + "' (russian, english, basic, pascal, cpp)");
+        const auto index = syntaxForWord(*syntaxWord);
+        if (!index) return 2;
         syntaxIndex = *index;
     }
-    const zolt::syntax::Reader reader = zolt::syntax::readerForSyntax(syntaxIndex);
     const bool programFromInput = programPath && (programPath->empty() || *programPath == "-");
     if (programFromInput && (positionPath.empty() || positionPath == "-"))
         return usageError("quinto move: the program and the position cannot both come from standard input");
 
-    zolt::Engine engine(zolt::VocabularyKind::Board);
-    zolt::Instruction* program = nullptr;
-    if (programPath) {
-        std::string text;
-        if (const int status = readProgramText(*programPath, text)) return status;
-        zolt::syntax::WorkText work;
-        zolt::ErrorDetails details;
-        if (const int code = zolt::syntax::IntakeEditorText(work, text, reader, engine, &details))
-            return reportError(code, details);
-        program = engine.entryInstruction();
-    } else {
-        if (const int code = engine.CompileProgram(boardgame::standardText(0)))
-            return reportError(code, engine.errorDetails());
-        program = engine.entryInstruction();
-    }
+    QuintoProgram player;
+    if (const int status = loadQuintoProgram(programPath, syntaxIndex, player)) return status;
+    zolt::Engine& engine = *player.engine;
+    zolt::Instruction* program = player.program;
 
     boardgame::Board board;
     if (const int status = readPositionFrom(positionPath, board)) return status;
@@ -116,11 +105,12 @@ int checkCommand(ArgumentList& args) {
 }  // namespace
 
 int quintoCommand(ArgumentList& args) {
-    if (args.empty()) return usageError("quinto needs 'move' or 'check'");
+    if (args.empty()) return usageError("quinto needs 'move', 'check' or 'brain'");
     const std::string action = args.take();
     if (action == "move") return moveCommand(args);
     if (action == "check") return checkCommand(args);
-    return usageError("quinto: unknown action '" + action + "' (move or check)");
+    if (action == "brain") return quintoBrainCommand(args);
+    return usageError("quinto: unknown action '" + action + "' (move, check or brain)");
 }
 
 }  // namespace zoltc

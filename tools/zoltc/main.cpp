@@ -24,7 +24,9 @@ constexpr Subcommand kSubcommands[] = {
     {"lock", zoltc::lockCommand, "lock translate [FILE] | lock template N [--draws K] | lock try [--password P]... [FILE]"},
 #endif
 #ifdef HAVE_QUINTO_CORE
-    {"quinto", zoltc::quintoCommand, "quinto move [--program FILE --syntax S] [POSITION] | quinto check [POSITION]"},
+    {"quinto", zoltc::quintoCommand,
+     "quinto move [--program FILE --syntax S] [--max-steps N] [POSITION] | quinto check [POSITION]\n"
+     "       quinto brain [--program FILE --syntax S] [--max-steps N]"},
 #endif
 #ifdef HAVE_MINDLOOM_LIBRARY
     {"library", zoltc::libraryCommand,

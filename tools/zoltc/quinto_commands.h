@@ -1,0 +1,11 @@
+// The zoltc quinto actions that live in files of their own.
+#pragma once
+
+#include "cli.h"
+
+namespace zoltc {
+
+// zoltc quinto brain: a player speaking the gomoku-AI line protocol on standard input and output.
+int quintoBrainCommand(ArgumentList& args);
+
+}  // namespace zoltc
