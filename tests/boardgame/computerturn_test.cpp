@@ -10,6 +10,7 @@
 
 #include "board.h"
 #include "computerturn.h"
+#include "playerturn.h"
 #include "engine.h"
 #include "position.h"
 #include "standardprogram.h"
@@ -262,3 +263,39 @@ INSTANTIATE_TEST_SUITE_P(Codes, BoardVocabularyCompile,
                                            CompileCase{"x=3;y=x;", 0}, CompileCase{"move(1,2,3);", 95},
                                            CompileCase{"v=square(1);", 80}, CompileCase{"v=remainder(7,2);", 90},
                                            CompileCase{"line(1,2,3,4);", 90}));
+
+// A program playing the crosses sees the board from that side: its own crosses as `tat`.
+TEST_F(TurnTest, PlayTurnLetsAProgramPlayTheCrossesAsItPlaysTheNoughts) {
+    zolt::Instruction* standard = compile(boardgame::standardText(0));
+    for (int c = 2; c < 6; ++c) board.set(c, 3, boardgame::kCross);      // four crosses on row 4
+    for (int r = 10; r < 14; ++r) board.set(15, r, boardgame::kNought);  // four noughts in column 16
+    board.set(1, 3, boardgame::kNought);
+    const boardgame::TurnOutcome crosses = boardgame::PlayTurn(engine, standard, board, boardgame::kCross, -1, true);
+    EXPECT_EQ(crosses.code, 222);
+    EXPECT_FALSE(crosses.fallback);
+    EXPECT_EQ(crosses.move, (Square{6, 3})) << "its own four is completed before the noughts' four is blocked";
+    EXPECT_EQ(board.at(6, 3), boardgame::kCross);
+    EXPECT_TRUE(board.FindFive(boardgame::kCross));
+    EXPECT_EQ(engine.board, &board) << "the engine's board is given back";
+
+    board.set(6, 3, boardgame::kEmpty);
+    const boardgame::TurnOutcome noughts = boardgame::PlayTurn(engine, standard, board, boardgame::kNought, -1, true);
+    EXPECT_EQ(noughts.move->column, 15) << "the same position from the other side: the noughts complete theirs";
+    EXPECT_TRUE(board.FindFive(boardgame::kNought));
+}
+
+TEST_F(TurnTest, PlayTurnPlaysTheFirstEmptySquareWhenTheProgramMakesNoMove) {
+    board.set(0, 0, boardgame::kCross);
+    board.set(1, 0, boardgame::kNought);
+    const boardgame::TurnOutcome passed = boardgame::PlayTurn(engine, compile("n=n+1;"), board, boardgame::kCross, -1, true);
+    EXPECT_EQ(passed.code, 0);
+    EXPECT_TRUE(passed.fallback);
+    EXPECT_EQ(passed.move, (Square{2, 0}));
+    EXPECT_EQ(board.at(2, 0), boardgame::kCross);
+
+    const boardgame::TurnOutcome failed =
+        boardgame::PlayTurn(engine, compile("move(1,1);"), board, boardgame::kNought, 1000, false);
+    EXPECT_EQ(failed.code, 202);
+    EXPECT_FALSE(failed.move) << "without a move in its place the board stays as it was";
+    EXPECT_EQ(board.count(boardgame::kEmpty), 397);
+}
