@@ -105,12 +105,13 @@ int checkCommand(ArgumentList& args) {
 }  // namespace
 
 int quintoCommand(ArgumentList& args) {
-    if (args.empty()) return usageError("quinto needs 'move', 'check' or 'brain'");
+    if (args.empty()) return usageError("quinto needs 'move', 'check', 'brain' or 'match'");
     const std::string action = args.take();
     if (action == "move") return moveCommand(args);
     if (action == "check") return checkCommand(args);
     if (action == "brain") return quintoBrainCommand(args);
-    return usageError("quinto: unknown action '" + action + "' (move, check or brain)");
+    if (action == "match") return quintoMatchCommand(args);
+    return usageError("quinto: unknown action '" + action + "' (move, check, brain or match)");
 }
 
 }  // namespace zoltc

@@ -26,7 +26,9 @@ constexpr Subcommand kSubcommands[] = {
 #ifdef HAVE_QUINTO_CORE
     {"quinto", zoltc::quintoCommand,
      "quinto move [--program FILE --syntax S] [--max-steps N] [POSITION] | quinto check [POSITION]\n"
-     "       quinto brain [--program FILE --syntax S] [--max-steps N]"},
+     "       quinto brain [--program FILE --syntax S] [--max-steps N]\n"
+     "       quinto match A B [--games N] [--openings FILE] [--swap] [--max-steps N] [--record FILE] [--turn-ms N]\n"
+     "         (a player: standard, [--syntax S] FILE, or --brain \"COMMAND\")"},
 #endif
 #ifdef HAVE_MINDLOOM_LIBRARY
     {"library", zoltc::libraryCommand,

@@ -7,5 +7,7 @@ namespace zoltc {
 
 // zoltc quinto brain: a player speaking the gomoku-AI line protocol on standard input and output.
 int quintoBrainCommand(ArgumentList& args);
+// zoltc quinto match: two players against each other over a set of openings.
+int quintoMatchCommand(ArgumentList& args);
 
 }  // namespace zoltc
