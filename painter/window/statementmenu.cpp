@@ -203,29 +203,36 @@ void TForm7::insertStatement(const QString& itemName) {
     cursor.insertText(insert->text);  // replaces the selection
     cursor.setPosition(cursor.position() - (insert->text.size() - insert->caret));
     ed_->setTextCursor(cursor);
-    ed_->setFocus();
+    returnToEditor();
 }
 
 void TForm7::N24Click() {
     ed_->markUserEdit();
     ed_->cut();
-    ed_->setFocus();
+    returnToEditor();
 }
 
 void TForm7::N25Click() {
     ed_->copy();
-    ed_->setFocus();
+    returnToEditor();
 }
 
 void TForm7::N27Click() {
     ed_->markUserEdit();
     ed_->paste();
-    ed_->setFocus();
+    returnToEditor();
 }
 
 void TForm7::N26Click() {
     ed_->selectAll();
-    ed_->setFocus();
+    returnToEditor();
+}
+
+// A click on this window's menu made it the active window: the keyboard goes back to the editor's
+// window, so the next key the learner types lands at the caret.
+void TForm7::returnToEditor() {
+    ed_->activateWindow();
+    ed_->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm7::showBesideEditor() {
@@ -234,8 +241,7 @@ void TForm7::showBesideEditor() {
     const QPoint editorBottomRight = ed_->mapToGlobal(QPoint(ed_->width(), ed_->height()));
     move(editorBottomRight.x() + 48, editorBottomRight.y() - height());
     show();
-    ed_->activateWindow();
-    ed_->setFocus();
+    returnToEditor();
 }
 
 }  // namespace painter

@@ -50,6 +50,8 @@ public:
     void showBesideEditor();
 
 private:
+    void returnToEditor();
+
     editor::ProgramEdit* ed_;
 };
 

@@ -98,6 +98,26 @@ TEST_F(StatementMenuTest, TypingAfterRussianIfGoesIntoTheCondition) {
     EXPECT_EQ(text(), QString::fromUtf8("Если a<b Тогда "));
 }
 
+// A click on the statement window's menu makes it the active window; the next key the learner
+// types must still reach the editor, at the caret the item placed.
+TEST_F(StatementMenuTest, AfterAnInsertionTheEditorHasTheKeyboard) {
+    for (const char* item : {"N13", "N7", "N25"}) {
+        show("x=1;", 1);
+        ed.show();
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        choose(item);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), ed.window()) << item;
+        ASSERT_EQ(QApplication::focusWidget(), &ed) << item;
+        const int placed = caret();
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        EXPECT_EQ(caret(), placed + 1) << item;
+        EXPECT_TRUE(text().contains('7')) << item;
+    }
+}
+
 TEST_F(StatementMenuTest, InsertionReplacesTheSelectionAndMarksTheTextChanged) {
     show("x=1;", 1);
     ASSERT_FALSE(ed.editorChanged());
