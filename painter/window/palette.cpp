@@ -20,6 +20,7 @@
 #include "programpanel.h"
 #include "progressbrush.h"
 #include "qcp1251.h"
+#include "typedtext.h"
 #include "windowsurface.h"
 #include "workbench.h"
 
@@ -98,7 +99,7 @@ QToolButton* TForm1::makeToolButton(int toolIndex, const QImage& picture) {
     button->resize(kButtonSize, kButtonSize);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(mindloom::qStringFromCp1251(record.hint));
+    button->setToolTip(mindloom::plainToolTip(mindloom::qStringFromCp1251(record.hint)));
     button->setIconSize(QSize(16, 16));
     paletteGroup->addButton(button);
     connect(button, &QToolButton::clicked, this, [this, button] { BBClick(button); });
@@ -127,7 +128,7 @@ void TForm1::layoutPalette(bool standardOnly) {
 
 QAction* TForm1::addEffectItem(int effectIndex) {
     const library::ProgramRecord& record = library_.effects[effectIndex];
-    QAction* item = effectMenuFor(record.groupChar())->addAction(mindloom::qStringFromCp1251(record.name));
+    QAction* item = effectMenuFor(record.groupChar())->addAction(mindloom::menuItemText(mindloom::qStringFromCp1251(record.name)));
     item->setVisible(record.alive());
     connect(item, &QAction::triggered, this, [this, item] { NNClick(item); });
     if (static_cast<int>(effectItems_.size()) <= effectIndex) effectItems_.resize(effectIndex + 1, nullptr);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "typedtext.h"
+
 namespace mindloom {
 
 void showNameInLine(QLabel& label, const QString& prefix, const QString& name, const QString& suffix) {
@@ -22,8 +24,8 @@ void showNameInLine(QLabel& label, const QString& prefix, const QString& name, c
 void showNameInMenuItem(QAction& item, const QString& name, int width) {
     const QFontMetrics metrics(QApplication::font("QMenu"));
     const QString shown = metrics.elidedText(name, Qt::ElideMiddle, width);
-    item.setText(QString(shown).replace('&', QStringLiteral("&&")));
-    item.setToolTip(name);
+    item.setText(menuItemText(shown));
+    item.setToolTip(plainToolTip(name));
 }
 
 }  // namespace mindloom

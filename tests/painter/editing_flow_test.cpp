@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <atomic>
@@ -290,6 +291,35 @@ TEST_F(FlowTest, ANewEffectJoinsTheShadowSubmenuWithTheCurrentEffectsMode) {
     EXPECT_EQ(w().panel->currentRecord(), &made);
     EXPECT_EQ(w().panel->HelpTopic, 200);
     EXPECT_FALSE(w().SpeedButton1->isChecked());  // the Select click gave way to the dialog
+}
+
+// What a tooltip shows: Qt reads its text as rich text when it might be.
+QString shownInToolTip(const QString& tip) {
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip)) shown.setHtml(tip);
+    else shown.setPlainText(tip);
+    return shown.toPlainText();
+}
+
+TEST_F(FlowTest, ANewEffectsNameAndANewToolsHintShowAsTyped) {
+    Answers a;
+    a.choice = TForm2::Create;
+    a.itemName = "Black & White";
+    a.hint = "<b>Bold</b> &amp; <i>thin</i>";
+    auto script = answering(a);
+    w().NNClick(w().effectItem(effectIndex("Negative")));
+    type("If Color(X,Y)<>White Then Point(X,Y,Black);");
+    w().SpeedButton1Click();
+    ASSERT_EQ(lib().effects.back().name, "Black & White");
+    // The menu shows the text without its shortcut marks.
+    EXPECT_EQ(w().effectItem(57)->iconText(), "Black & White");
+
+    clickTool(0);
+    type("LineTo(A,B);");
+    clickTool(1);
+    ASSERT_EQ(lib().tools.back().hint, "<b>Bold</b> &amp; <i>thin</i>");
+    EXPECT_EQ(shownInToolTip(w().toolButton(34)->toolTip()), "<b>Bold</b> &amp; <i>thin</i>");
+    EXPECT_EQ(shownInToolTip(w().toolButton(0)->toolTip()), "Pencil");
 }
 
 TEST_F(FlowTest, AnEditedUserEffectThatNowCallsLineRunsWithCanvasAccess) {
