@@ -2,6 +2,7 @@
 #include "helpgenerator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -150,6 +151,37 @@ std::string attribute(std::string_view tag, std::string_view name) {
     return std::string(tag.substr(start, tag.find('"', start) - start));
 }
 
+// HTML text as read: the character entities the pages use turned back into their characters.
+std::string plainText(std::string_view html) {
+    static const std::pair<std::string_view, std::string_view> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"}, {"&amp;", "&"},
+        {"&nbsp;", " "}, {"&times;", "\u00D7"}, {"&middot;", "\u00B7"},
+    };
+    std::string out;
+    for (std::size_t i = 0; i < html.size();) {
+        bool replaced = false;
+        if (html[i] == '&')
+            for (const auto& [entity, character] : kEntities)
+                if (html.substr(i, entity.size()) == entity) {
+                    out += character;
+                    i += entity.size();
+                    replaced = true;
+                    break;
+                }
+        if (!replaced) out += html[i++];
+    }
+    return out;
+}
+
+// The end of the entity starting at `at` ("&quot;"), or npos when no entity starts there.
+std::size_t entityEnd(std::string_view html, std::size_t at) {
+    std::size_t i = at + 1;
+    if (i < html.size() && html[i] == '#') ++i;
+    const std::size_t nameStart = i;
+    while (i < html.size() && std::isalnum(static_cast<unsigned char>(html[i]))) ++i;
+    return i > nameStart && i < html.size() && html[i] == ';' ? i : std::string_view::npos;
+}
+
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -233,15 +265,19 @@ std::vector<std::string> pageKeywords(std::string_view html) {
     const auto at = html.find("<meta name=\"keywords\"");
     if (at == std::string_view::npos) return keywords;
     const std::string content = attribute(html.substr(at, html.find('>', at) - at), "content");
-    std::size_t start = 0;
-    while (start <= content.size()) {
-        auto end = content.find(';', start);
-        if (end == std::string::npos) end = content.size();
-        std::string keyword = content.substr(start, end - start);
+    // Keywords end at a ';' of their own, never at the one closing an entity ("&quot;").
+    std::size_t start = 0, i = 0;
+    for (; i <= content.size(); ++i) {
+        if (i < content.size() && content[i] == '&') {
+            if (const std::size_t end = entityEnd(content, i); end != std::string::npos) i = end;
+            continue;
+        }
+        if (i < content.size() && content[i] != ';') continue;
+        std::string keyword = plainText(std::string_view(content).substr(start, i - start));
         keyword.erase(0, keyword.find_first_not_of(' '));
         keyword.erase(keyword.find_last_not_of(' ') + 1);
         if (!keyword.empty()) keywords.push_back(keyword);
-        start = end + 1;
+        start = i + 1;
     }
     return keywords;
 }
@@ -271,19 +307,38 @@ HelpPage contentsPage(const std::vector<HelpPage>& pages) {
     html += section("Effects", 101, 199);
     html += section("Error messages", 1000, 2999);
 
-    // Keywords: every title and every keyword of a page, alphabetically, case ignored.
-    std::multimap<std::string, std::pair<std::string, int>> index;
+    // Keywords: every title and every keyword of a page, alphabetically, case ignored. A word that
+    // leads to one page stands alone; a word several pages share names the page after it ("Tools:
+    // Pencil"), and a page whose title another shares is named with its button or topic.
+    std::map<int, std::string> plainTitles;
+    std::map<std::string, int> pagesTitled;
+    for (const auto& [topic, title] : titles) ++pagesTitled[lowered(plainTitles[topic] = plainText(title))];
+    auto pageName = [&](int topic) {
+        const std::string& title = plainTitles[topic];
+        if (pagesTitled[lowered(title)] < 2) return title;
+        const bool tool = topic >= 2 && topic < 100;
+        return title + (tool ? " (button " + std::to_string(topic - 1) + ")" : " (topic " + std::to_string(topic) + ")");
+    };
+    std::map<std::string, std::vector<std::pair<std::string, int>>> pagesOfWord;  // by the word lowered
     std::set<std::pair<std::string, int>> seen;
     for (const HelpPage& page : pages) {
         const int topic = topicOf(page.fileName);
         std::vector<std::string> words = pageKeywords(page.html);
-        words.push_back(pageTitle(page.html));
+        words.push_back(plainTitles[topic]);
         for (const std::string& word : words)
-            if (seen.insert({word, topic}).second) index.insert({lowered(word), {word, topic}});
+            if (seen.insert({lowered(word), topic}).second) pagesOfWord[lowered(word)].push_back({word, topic});
     }
+    std::multimap<std::string, std::pair<std::string, int>> index;
+    for (const auto& [key, entries] : pagesOfWord)
+        for (const auto& [word, topic] : entries) {
+            const std::string entry = entries.size() == 1                         ? word
+                                      : key == lowered(plainTitles[topic]) ? pageName(topic)
+                                                                           : word + ": " + pageName(topic);
+            index.insert({lowered(entry), {entry, topic}});
+        }
     html += "<h3>Keywords</h3>\n<ul>\n";
     for (const auto& [key, entry] : index)
-        html += "<li><a href=\"" + fileOf(entry.second) + "\">" + entry.first + "</a></li>\n";
+        html += "<li><a href=\"" + fileOf(entry.second) + "\">" + escape(entry.first) + "</a></li>\n";
     html += "</ul>\n</body></html>\n";
     return {"index.html", html};
 }

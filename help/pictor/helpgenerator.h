@@ -41,7 +41,8 @@ std::string withPictorFooter(std::string_view html);
 // The contents: the pages by kind, then every title and keyword in alphabetical order.
 HelpPage contentsPage(const std::vector<HelpPage>& pages);
 
-// The title and the keywords (<meta name="keywords" content="a; b">) of a page.
+// The title of a page (as HTML) and its keywords (<meta name="keywords" content="a; b">, read as
+// text: "&quot;" in a keyword is a quotation mark).
 std::string pageTitle(std::string_view html);
 std::vector<std::string> pageKeywords(std::string_view html);
 

@@ -4,15 +4,23 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace mindloom {
 
 HelpWindow::HelpWindow(const QString& helpName, const QString& title, QWidget* parent)
-    : QDialog(parent), helpName_(helpName), browser_(new QTextBrowser(this)) {
+    : QDialog(parent),
+      helpName_(helpName),
+      browser_(new QTextBrowser(this)),
+      keywordLabel_(new QLabel(tr("Type the first letters of a &keyword:"), this)),
+      keywordField_(new QLineEdit(this)) {
     setWindowTitle(title);
     setModal(false);
     resize(620, 480);
@@ -28,6 +36,17 @@ HelpWindow::HelpWindow(const QString& helpName, const QString& title, QWidget* p
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     back->setEnabled(false);
+    // Return belongs to the search field (it opens the entry found), not to a default button.
+    for (QPushButton* button : {contents, back, close}) button->setAutoDefault(false);
+    keywordLabel_->setBuddy(keywordField_);
+    connect(keywordField_, &QLineEdit::textEdited, this, &HelpWindow::findKeyword);
+    connect(keywordField_, &QLineEdit::returnPressed, this, &HelpWindow::openFoundKeyword);
+    // The search field belongs to the index: it shows while the index does.
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& source) {
+        const bool index = source == indexUrl();
+        keywordLabel_->setVisible(index);
+        keywordField_->setVisible(index);
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
@@ -35,6 +54,8 @@ HelpWindow::HelpWindow(const QString& helpName, const QString& title, QWidget* p
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(keywordLabel_);
+    layout->addWidget(keywordField_);
     layout->addWidget(browser_);
     layout->addLayout(buttons);
 }
@@ -59,14 +80,63 @@ void HelpWindow::openTopic(int topic) {
                               .arg(topic)
                               .arg(indexUrl().toString()));
     }
+    keywordLabel_->hide();
+    keywordField_->hide();
     showWindow();
 }
 
 void HelpWindow::openKeywordIndex(const QString& keyword) {
     shownTopic_ = kIndexTopic;
-    browser_->setSource(indexUrl());
-    if (!keyword.isEmpty()) browser_->find(keyword);
+    if (browser_->source() == indexUrl()) browser_->moveCursor(QTextCursor::Start);
+    else browser_->setSource(indexUrl());
+    keywordField_->setText(keyword);
+    if (!keyword.isEmpty()) findKeyword(keyword);
     showWindow();
+    keywordField_->setFocus();
+}
+
+namespace {
+
+// The link of an index entry: the anchor its text carries.
+QString linkOf(const QTextBlock& block) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+        if (fragment.fragment().charFormat().isAnchor()) return fragment.fragment().charFormat().anchorHref();
+    return {};
+}
+
+}  // namespace
+
+// The entries are the links of the index after its "Keywords" heading (of the whole index when it
+// has none); entries starting with the text come before entries that only hold it.
+bool HelpWindow::findKeyword(const QString& text) {
+    const QTextDocument* index = browser_->document();
+    QTextBlock first = index->begin();
+    for (QTextBlock block = index->begin(); block.isValid(); block = block.next())
+        if (block.text().trimmed() == QStringLiteral("Keywords")) first = block.next();
+    const QString wanted = text.trimmed();
+    QTextBlock found;
+    for (const bool prefix : {true, false}) {
+        for (QTextBlock block = first; block.isValid() && !found.isValid(); block = block.next()) {
+            if (linkOf(block).isEmpty()) continue;
+            const QString entry = block.text().trimmed();
+            if (prefix ? entry.startsWith(wanted, Qt::CaseInsensitive) : entry.contains(wanted, Qt::CaseInsensitive))
+                found = block;
+        }
+        if (found.isValid()) break;
+    }
+    if (!found.isValid() || wanted.isEmpty()) return false;
+    QTextCursor cursor(found);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    browser_->setTextCursor(cursor);
+    browser_->ensureCursorVisible();
+    return true;
+}
+
+void HelpWindow::openFoundKeyword() {
+    const QString link = linkOf(browser_->textCursor().block());
+    if (link.isEmpty() || !browser_->textCursor().hasSelection()) return;
+    shownTopic_ = QUrl(link).fileName().section('.', 0, 0).toInt();
+    browser_->setSource(browser_->source().resolved(QUrl(link)));
 }
 
 void HelpWindow::showWindow() {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+class QLabel;
+class QLineEdit;
 class QTextBrowser;
 
 namespace mindloom {
@@ -20,8 +22,13 @@ public:
 
     // Shows the window (not modal) at a topic; a topic without a page says so and links the index.
     void openTopic(int topic);
-    // Shows the keyword index; a non-empty keyword is searched for in it.
+    // Shows the keyword index with its search field; a non-empty keyword is searched for in it.
     void openKeywordIndex(const QString& keyword = {});
+    // The index's search field: typing selects the first keyword entry that starts with the text
+    // (or else holds it) and scrolls to it; Return opens its page.
+    QLineEdit* keywordField() const { return keywordField_; }
+    // Selects the entry found for `text`; false when no entry holds it.
+    bool findKeyword(const QString& text);
 
     bool hasTopic(int topic) const;
     QUrl topicUrl(int topic) const;
@@ -37,9 +44,12 @@ protected:
 
 private:
     void showWindow();
+    void openFoundKeyword();
 
     QString helpName_;
     QTextBrowser* browser_;
+    QLabel* keywordLabel_;
+    QLineEdit* keywordField_;
     int shownTopic_ = 0;
     QPointer<QWidget> watchedOwner_;  // the modal window the help was opened from, while it is open
 };

@@ -3,9 +3,13 @@
 // somewhere.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
+#include <map>
 #include <memory>
 
 #include <cp1251.h>
@@ -116,6 +120,63 @@ TEST_F(PictorHelp, EveryLinkOfEveryPageAndOfTheContentsLeadsToAPage) {
     help->openKeywordIndex();
     EXPECT_EQ(help->shownTopic(), HelpWindow::kIndexTopic);
     EXPECT_GE(checkLinks("index"), 34 + 57 + 30);
+}
+
+// The keyword index as the reader sees it: each entry's text and the page it leads to.
+std::vector<std::pair<QString, QString>> indexEntries(const QTextDocument& index) {
+    std::vector<std::pair<QString, QString>> entries;
+    bool keywords = false;
+    for (QTextBlock block = index.begin(); block.isValid(); block = block.next()) {
+        keywords = keywords || block.text() == QStringLiteral("Keywords");
+        if (!keywords) continue;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().isAnchor()) {
+                entries.push_back({block.text(), fragment.fragment().charFormat().anchorHref()});
+                break;
+            }
+    }
+    return entries;
+}
+
+TEST_F(PictorHelp, EveryIndexEntryReadsWholeAndTellsItsPageApart) {
+    help->openKeywordIndex();
+    const auto entries = indexEntries(*help->browser()->document());
+    ASSERT_GE(entries.size(), 34u + 57u + 30u);
+    std::map<QString, QString> pageOf;
+    for (const auto& [text, link] : entries) {
+        EXPECT_TRUE(pageOf.insert({text, link}).second) << "twice: " << text.toStdString();
+        EXPECT_FALSE(text.contains(QRegularExpression("&[a-z]+"))) << text.toStdString();
+    }
+    const std::pair<const char*, const char*> expected[] = {
+        {"Tools: Pencil", "2.html"},
+        {"Tools: Diagonals (button 30)", "31.html"},
+        {"Diagonals (button 31)", "32.html"},
+        {"Shadow: Large shadow", "107.html"},
+        {"\"Shadow\" from above", "108.html"},  // the page shows its two blanks as one
+        {"Replace Red -> Dark blue", "143.html"},
+        {"Sinusoid", "13.html"},
+    };
+    for (const auto& [text, link] : expected) EXPECT_EQ(pageOf[text], link) << text;
+}
+
+TEST_F(PictorHelp, TheIndexsSearchFieldFindsAnEntryAsYouTypeAndReturnOpensIt) {
+    help->openKeywordIndex();
+    QLineEdit* field = help->keywordField();
+    EXPECT_TRUE(field->isVisible());
+    QTest::keyClicks(field, "tools: pe");
+    EXPECT_EQ(help->browser()->textCursor().selectedText(), "Tools: Pencil");
+    QTest::keyClicks(field, "x");  // no entry starts with "tools: pex"
+    EXPECT_EQ(help->browser()->textCursor().selectedText(), "Tools: Pencil");
+    field->setText({});
+    QTest::keyClicks(field, "red -> d");  // held inside an entry
+    EXPECT_EQ(help->browser()->textCursor().selectedText(), "Color: Replace Red -> Dark blue");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(help->browser()->source().fileName(), "143.html");
+    EXPECT_EQ(help->shownTopic(), 143);
+    EXPECT_FALSE(field->isVisible());  // the field belongs to the index
+    help->openKeywordIndex();
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_TRUE(field->text().isEmpty());
 }
 
 TEST_F(PictorHelp, ContentsFindsAToolAndAnErrorByKeyword) {
