@@ -15,7 +15,7 @@ struct Description {
 const Description kDescriptions[] = {
     {2, "Pencil", "Draws a thin freehand line that follows the mouse."},
     {3, "Eraser", "Rubs the picture out with a broad white line that follows the mouse."},
-    {4, "Painting", "Fills the area of one colour under the mouse with the colour of lines (the fill starts 10 pixels to the right of and 20 pixels below the point you press)."},
+    {4, "Painting", "Fills the area of one colour with the colour of lines. Over the canvas the pointer is a small arrow with a tipping can: the point of the arrow is where you press, and the fill starts at the tip of the can's drip, 10 pixels to the right of and 20 pixels below it. Aim with the drip."},
     {5, "Brush", "Paints a broad freehand line, 8 pixels wide, in the colour of lines."},
     {6, "Beams", "Draws a line from the point you pressed to every point the mouse passes: a fan of beams."},
     {7, "Line", "Draws a straight line from the point you press to the point you let go."},

@@ -60,26 +60,46 @@ QCursor eraser() {
     return QCursor(picture, 9, 27);
 }
 
-// A tipping can with paint running out; the hot spot is the end of the drip.
+// A small arrow whose point is the hot spot, the press point, and a tipping can whose paint runs
+// down to where the "Painting" tool starts its fill: the drip's tip is exactly kFillOffset from
+// the hot spot, and nothing of the picture lies lower.
 QCursor fillingCan() {
-    QPixmap picture = blankPicture();
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.save();
-    p.translate(17, 14);
-    p.rotate(35);
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRect(QRectF(-7, -8, 14, 16));
-    p.drawArc(QRectF(-5, -14, 10, 10), 0, 180 * 16);
-    p.restore();
-    p.setBrush(QColor(30, 90, 220));
-    QPainterPath drip;
-    drip.moveTo(8, 12);
-    drip.cubicTo(4, 16, 3, 24, 3, 29);
-    drip.cubicTo(5, 29, 6, 22, 10, 16);
-    p.drawPath(drip);
-    return QCursor(picture, 3, 29);
+    const QPoint hotSpot(2, 2), tip = hotSpot + kFillOffset;
+    QImage picture(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    const QColor paint(30, 90, 220);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.translate(hotSpot);
+        p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(0, 9), QPointF(2.5, 7), QPointF(4.5, 11), QPointF(6, 10.3),
+                                 QPointF(4, 6.3), QPointF(7, 6.3)}));
+        p.resetTransform();
+        // The can tipped over to the lower left, its open top full of paint.
+        p.save();
+        p.translate(22, 8);
+        p.rotate(-120);
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(QRectF(-5, -6, 10, 12));
+        p.setBrush(paint);
+        p.drawEllipse(QRectF(-5, -8, 10, 4));
+        p.restore();
+        p.setPen(Qt::NoPen);
+        p.setBrush(paint);
+        QPainterPath drip;  // from the can's lip down to just above the tip
+        drip.moveTo(17, 14);
+        drip.cubicTo(14, 16, tip.x() + 1.2, tip.y() - 5, tip.x() + 1, tip.y() - 1);
+        drip.lineTo(tip.x(), tip.y() - 1);
+        drip.cubicTo(tip.x() - 0.5, tip.y() - 5, 12, 15, 15, 12);
+        drip.closeSubpath();
+        p.drawPath(drip);
+    }
+    // The tip itself, one sharp pixel.
+    picture.setPixelColor(tip, paint);
+    picture.setPixelColor(tip - QPoint(0, 1), paint);
+    return QCursor(QPixmap::fromImage(picture), hotSpot.x(), hotSpot.y());
 }
 
 // An hourglass, the hot spot in its middle.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QPoint>
 
 namespace painter {
 
@@ -13,6 +14,9 @@ enum CursorNumber {
     kBusyCursor = 5,
     kDemonstrationCursor = 6,
 };
+
+// Where the "Painting" tool fills, from the press point; the filling cursor's drip points there.
+inline constexpr QPoint kFillOffset{10, 20};
 
 // Draws the six cursors once, in the registration order 1, 2, 3, 5, 4, 6. Needs a QGuiApplication.
 void registerCursors();

@@ -146,6 +146,33 @@ TEST_F(WindowTest, ToolsSetTheirCursorAndHelpTopic) {
     EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <Select>");
 }
 
+TEST_F(WindowTest, ThePaintingToolFillsWhereItsCursorsDripPoints) {
+    window->BBClick(tool("Painting"));
+    const QCursor cursor = window->Im->cursor();
+    const QImage can = cursor.pixmap().toImage();
+    // The drip's tip: the one lowest pixel of the picture.
+    QPoint tip(-1, -1);
+    for (int y = can.height() - 1; y >= 0 && tip.y() < 0; --y)
+        for (int x = 0; x < can.width(); ++x)
+            if (qAlpha(can.pixel(x, y)) > 0) {
+                EXPECT_EQ(tip.y(), -1) << "two pixels in the lowest row";
+                tip = {x, y};
+            }
+    const QPoint offset = tip - cursor.hotSpot();
+    EXPECT_EQ(offset, QPoint(10, 20));
+
+    // A black wall between the press point and the drip's tip: only the tip's side is filled.
+    QImage walled(60, 50, QImage::Format_RGB32);
+    walled.fill(Qt::white);
+    for (int y = 0; y < 50; ++y) walled.setPixel(25, y, qRgb(0, 0, 0));
+    window->workbench().openImage(walled);
+    window->workbench().applyColor(255);
+    const QPoint press(20, 10);
+    stroke(press, {});
+    EXPECT_EQ(picture().pixel(press + offset), qRgb(255, 0, 0));
+    EXPECT_EQ(picture().pixel(press) & 0xFFFFFF, 0xFFFFFFu);
+}
+
 TEST_F(WindowTest, ThePencilDrawsAndMarksThePictureModified) {
     scribble();
     EXPECT_TRUE(window->imageModified());
