@@ -62,6 +62,7 @@ void TForm1::FormCreate() {
     createFieldPage();
     createProgramPage();
     createMenus();
+    createPlayAgainst();
 
     Form8 = new mindloom::TForm8(true, this);
     Form2 = new TForm2(this);
@@ -224,7 +225,8 @@ void TForm1::loadLibrary() {
 
 void TForm1::addProgramItem(int recordIndex) {
     const library::ProgramRecord& record = library_.effects[recordIndex];
-    QAction* item = programMenu->addAction(QString());
+    auto* item = new QAction(programMenu);
+    programMenu->insertAction(playAgainstSeparator_, item);  // the programs come before "Play against"
     mindloom::showNameInMenuItem(*item, mindloom::qStringFromCp1251(record.name), kMenuNameWidth);
     item->setCheckable(true);
     itemGroup_->addAction(item);
@@ -261,7 +263,8 @@ void TForm1::showRunError(int code) {
     // The run was stopped because the window is closing or a new game begins.
     if (closeAfterTurn_ || newGameAfterTurn_) return;
     showBusy(false);  // the turn is over; the error box waits for the user
-    mindloom::ShowError(*Form8, code, {}, current_ ? current_->name : std::string());
+    const library::ProgramRecord* failed = turnRecord_ ? turnRecord_ : current_;
+    mindloom::ShowError(*Form8, code, {}, failed ? failed->name : std::string());
     STR->setCurrentWidget(STR2);
 }
 

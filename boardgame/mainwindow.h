@@ -20,6 +20,7 @@ class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
+class QSlider;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -92,6 +93,20 @@ public:
     // Takes back the user's last cross and the computer's answer to it; nothing while a turn runs.
     void TakeBackClick();
 
+    // ---- computer against computer ---------------------------------------------------------
+    QMenu* playAgainstMenu;  // in "Program": "You", or a program of the library for the crosses
+    QLabel* PlayersLabel;    // left of the board: which program plays which mark
+    QLabel* PauseLabel;
+    QSlider* PauseSlider;    // the pause before each computer move, 0 to 2000 ms
+    // Who plays the crosses: the user (null) or a program of the library, which then plays them
+    // against the current program from a new game on.
+    void choosePlayAgainst(library::ProgramRecord* crosses);
+    library::ProgramRecord* crossesPlayer() const { return crossesPlayer_; }
+    // Whether a computer-against-computer game is going on (waiting or in a turn).
+    bool computersPlaying() const;
+    // One computer move of the side to move; the pause timer calls it.
+    void playComputerMove();
+
     // ---- menu commands -------------------------------------------------------------------
     void N6Click();   // Rules: the rules window
     void N7Click();   // Help: the rules window
@@ -138,6 +153,12 @@ private:
     void createMenus();
     void createFieldPage();
     void createProgramPage();
+    void createPlayAgainst();
+    void fillPlayAgainstMenu();
+    void showComputerPlayers();
+    // After a new game: the crosses' program moves first after a pause, if there is one.
+    void startComputerGame();
+    void stopComputerGame();
     void installEngineHooks();
     void loadLibrary();
     void addProgramItem(int recordIndex);
@@ -170,6 +191,13 @@ private:
     library::LibraryStorage storage_;
     library::LoadReport loadReport_;
     library::ProgramRecord* current_ = nullptr;
+    library::ProgramRecord* crossesPlayer_ = nullptr;  // null: the user plays the crosses
+    library::ProgramRecord* turnRecord_ = nullptr;     // the program of a computer-against-computer turn
+    QTimer* autoplayTimer_ = nullptr;
+    QAction* playAgainstSeparator_ = nullptr;
+    int sideToMove_ = kCross;
+    bool lastPassed_ = false;  // the other program made no move: a second pass ends the game
+    bool autoplayTurn_ = false;
     std::vector<QAction*> items_;  // the menu item of each record, by record index
     QActionGroup* itemGroup_ = nullptr;
 

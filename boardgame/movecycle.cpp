@@ -15,8 +15,9 @@ namespace boardgame {
 void TForm1::BBBClick(QToolButton* sender) {
     const int column = (sender->x() - 90) / 17;
     const int row = (sender->y() - 10) / 17;
-    if (engineBusy() || inChangeDialog_) {
-        // A click while a turn processes messages starts nothing: the button shows its square again.
+    if (engineBusy() || inChangeDialog_ || crossesPlayer_) {
+        // A click while a turn processes messages, or while two programs play, starts nothing:
+        // the button shows its square again.
         sender->setChecked(board_.at(column, row) != kEmpty);
         return;
     }
@@ -99,6 +100,7 @@ void TForm1::startNewGame() {
     TurnState_ = 1;
     Result->hide();
     updateTakeBack();
+    startComputerGame();
 }
 
 void TForm1::showWholeBoard() {
@@ -138,6 +140,7 @@ void TForm1::showCurrentProgramItem() {
 
 void TForm1::BStopCClick() {
     if (turnRunning_) engine_.RequestStop();
+    stopComputerGame();
 }
 
 void TForm1::BStopIClick() {

@@ -45,7 +45,7 @@ TEST_F(WindowTest, StartsWithStandardOnAnEmptyBoard) {
     EXPECT_EQ(window->loadReport().source, library::LibrarySource::DefaultNoFolder);
     ASSERT_NE(window->programItem(0), nullptr);
     EXPECT_EQ(window->programItem(0)->text(), "Standard");
-    EXPECT_EQ(window->programMenu->actions().size(), 1);
+    EXPECT_EQ(programItemCount(), 1);
     EXPECT_EQ(window->TexZ->text(), "Computer program <Standard>:");
     EXPECT_EQ(window->Label1->text(), "For each Square(X, Y) calculate");
     EXPECT_EQ(window->Sintex->currentText(), "Zolt English");

@@ -108,7 +108,7 @@ TEST_F(VariantsTest, EditingStandardReplacesThePlayerAndSurvivesARestart) {
 
 TEST_F(VariantsTest, RegisteringAddsANamedProgramAtTheEndOfTheMenu) {
     registerProgram(answersAt(1, 2), "Ivanov");
-    ASSERT_EQ(window->programMenu->actions().size(), 2);
+    ASSERT_EQ(programItemCount(), 2);
     EXPECT_EQ(menuText(1), "Ivanov");
     EXPECT_EQ(window->currentRecordIndex(), 1);
     EXPECT_EQ(window->TexZ->text(), "Computer program <Ivanov>:");
@@ -123,7 +123,7 @@ TEST_F(VariantsTest, RegisteringAddsANamedProgramAtTheEndOfTheMenu) {
     EXPECT_NE(file.find("@Ivanov,015,2\r\n[["), std::string::npos);
 
     startWindow();
-    ASSERT_EQ(window->programMenu->actions().size(), 2);
+    ASSERT_EQ(programItemCount(), 2);
     EXPECT_EQ(menuText(1), "Ivanov");
     EXPECT_EQ(window->currentRecordIndex(), 0) << "the first program is current after a start";
     window->NNClick(window->programItem(1));
@@ -149,7 +149,7 @@ TEST_F(VariantsTest, NameDialogFillsInAnEmptyNameAndRefusesDelimiters) {
         })
         .expect<TForm6>(nameAnswer(""));
     leaveProgramPage();
-    ASSERT_EQ(window->programMenu->actions().size(), 2);
+    ASSERT_EQ(programItemCount(), 2);
     EXPECT_EQ(menuText(1), "Non name");
 }
 
@@ -158,7 +158,7 @@ TEST_F(VariantsTest, NameDialogClosedWithoutANameRegistersNothing) {
     ModalAnswers answers;
     answers.expect<TForm2>(TForm2::Register).expect<TForm6>(0);
     leaveProgramPage();
-    EXPECT_EQ(window->programMenu->actions().size(), 1);
+    EXPECT_EQ(programItemCount(), 1);
     EXPECT_EQ(window->currentRecordIndex(), 0);
     EXPECT_NE(editorText().find("Move(1,1)"), std::string::npos) << "the typed text stays in the editor";
 }
@@ -180,7 +180,7 @@ TEST_F(VariantsTest, DeletingAProgramSelectsTheFirstAndDropsItFromTheFile) {
     closeWindow();
     EXPECT_EQ(libraryFileText().find("Ivanov"), std::string::npos);
     startWindow();
-    EXPECT_EQ(window->programMenu->actions().size(), 1);
+    EXPECT_EQ(programItemCount(), 1);
 }
 
 TEST_F(VariantsTest, DeleteAnsweredNoAndCancelBothPutTheStoredTextBack) {
@@ -313,7 +313,7 @@ TEST_F(VariantsTest, ProtectedProgramCanOnlyBeRegisteredFrom) {
 TEST_F(VariantsTest, EveryRecordReadGetsAVisibleItemAndKeepsItsFlags) {
     writeFile(libraryFile(), recordText("@Standard,015,2") + recordText("@Retired,105,2"));
     startWindow();
-    ASSERT_EQ(window->programMenu->actions().size(), 2);
+    ASSERT_EQ(programItemCount(), 2);
     EXPECT_EQ(menuText(1), "Retired");
     EXPECT_TRUE(window->programItem(0)->isVisible());
     EXPECT_TRUE(window->programItem(1)->isVisible()) << "a record marked deleted in the file is listed";
@@ -432,7 +432,7 @@ TEST_F(VariantsTest, ADamagedLibraryIsReportedAtStartAndKeptBesideTheNewOne) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(backup)), std::istreambuf_iterator<char>()), damaged);
     startWindow();
     EXPECT_FALSE(window->loadReport().damaged);
-    ASSERT_EQ(window->programMenu->actions().size(), 2);
+    ASSERT_EQ(programItemCount(), 2);
     EXPECT_EQ(menuText(1), "Ivanov");
 }
 

@@ -40,6 +40,12 @@ protected:
     std::string libraryFileText() const;
 
     void click(int column, int row) { window->BBBClick(window->squareButton(column, row)); }
+    // The program items of the "Program" menu (it also holds "Play against").
+    int programItemCount() const {
+        int count = 0;
+        while (window->programItem(count)) ++count;
+        return count;
+    }
     // Replaces the editor's text as typing would: the text changes and a key was pressed.
     void typeProgram(const QString& text);
     // Leaves the edited text the usual way: from the page "Program" to the page "Field".
