@@ -33,6 +33,7 @@ bool BrainProcess::start(std::string& problem) {
     if (pid == 0) {
         // A group of its own, so that a shell's children go when the brain is killed.
         ::setpgid(0, 0);
+        ::signal(SIGPIPE, SIG_DFL);  // the match ignores it; the brain gets the usual behaviour back
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::execl("/bin/sh", "sh", "-c", command_.c_str(), static_cast<char*>(nullptr));
