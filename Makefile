@@ -46,13 +46,16 @@ sanitize-test: deps
 bench: build
 	bench/run_all.sh $(BUILD)
 
-# The libFuzzer targets (clang, ASan + UBSan) over the Qt-free core, and their seed corpora: the
-# syntax tests' programs in every syntax, the library tests' texts and library files.
+# The libFuzzer targets (clang, ASan + UBSan) over the Qt-free core and the picture reader, and
+# their seed corpora: the syntax tests' programs in every syntax, the library tests' texts and
+# library files, the picture tests' bitmaps of every layout.
 fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMINDLOOM_CORE_ONLY=ON -DMINDLOOM_FUZZ=ON
-	cmake --build $(FUZZDIR) -j $(JOBS) --target syntax_fuzzer syntax_fuzz_seeds library_fuzzer library_fuzz_seeds
+	cmake --build $(FUZZDIR) -j $(JOBS) --target syntax_fuzzer syntax_fuzz_seeds library_fuzzer library_fuzz_seeds \
+	  picture_fuzzer picture_fuzz_seeds
 	$(FUZZDIR)/bin/syntax_fuzz_seeds tests/syntax/program_corpus.txt $(FUZZDIR)/corpus
 	$(FUZZDIR)/bin/library_fuzz_seeds $(FUZZDIR)/library-corpus
+	QT_QPA_PLATFORM=offscreen $(FUZZDIR)/bin/picture_fuzz_seeds $(FUZZDIR)/picture-corpus
 	mkdir -p $(FUZZDIR)/findings
 
 # Each fuzzer for FUZZ_SECONDS over its corpus and fuzz/regressions; a crash, leak or failed check
@@ -62,6 +65,7 @@ FUZZ_RUN = -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZDIR)/findings/
 fuzz: fuzz-build
 	$(FUZZDIR)/bin/syntax_fuzzer $(FUZZDIR)/corpus fuzz/regressions $(FUZZ_RUN) -max_len=4096
 	$(FUZZDIR)/bin/library_fuzzer $(FUZZDIR)/library-corpus tests/painter/libraries fuzz/regressions $(FUZZ_RUN) -max_len=16384
+	$(FUZZDIR)/bin/picture_fuzzer $(FUZZDIR)/picture-corpus $(FUZZ_RUN) -max_len=16384
 
 fuzz-smoke:
 	$(MAKE) fuzz FUZZ_SECONDS=60

@@ -166,16 +166,22 @@ public:
         return decodeRows(picture);
     }
 
-private:
     // Uncompressed rows, bottom-up unless the height was negative.
-    std::string decodeRows(QImage& picture) {
-        const int64_t stride = (l_.width * l_.bits + 31) / 32 * 4;
-        const int64_t rowBytes = (l_.width * l_.bits + 7) / 8;
+    // Before the picture is made: the rows must all be in the file.
+    std::string checkLength() const {
+        if (l_.compression == kRle8 || l_.compression == kRle4) return {};
         // The last row's padding may be left out.
-        const int64_t needed = int64_t(l_.pixelsAt) + stride * (l_.height - 1) + rowBytes;
+        const int64_t needed = int64_t(l_.pixelsAt) + stride() * (l_.height - 1) + (l_.width * l_.bits + 7) / 8;
         if (int64_t(file_.size()) < needed)
             return "the file is cut short: " + number(needed - int64_t(file_.size())) + " bytes of its pixels are missing";
+        return {};
+    }
 
+private:
+    int64_t stride() const { return (l_.width * l_.bits + 31) / 32 * 4; }
+
+    std::string decodeRows(QImage& picture) {
+        const int64_t stride = this->stride();
         uint32_t masks[4] = {l_.masks[0], l_.masks[1], l_.masks[2], l_.masks[3]};
         // Without masks of their own (or with all three 0) the common layouts stand.
         const bool noMasks = l_.compression == kRgb || (masks[0] == 0 && masks[1] == 0 && masks[2] == 0);
@@ -309,6 +315,7 @@ PictureRead decodeBitmap(std::string_view file, const PictureLimits& limits) {
 
     Decoder decoder(file, layout);
     if (std::string why = decoder.readTable(); !why.empty()) return refused(why);
+    if (std::string why = decoder.checkLength(); !why.empty()) return refused(why);
     PictureRead read;
     read.format = "bmp";
     read.picture = QImage(int(layout.width), int(layout.height), QImage::Format_RGB32);
