@@ -27,7 +27,8 @@ std::string pixelRows(const Bitmap& bm) {
                 const int perByte = 8 / bm.bits;
                 bytes[x / perByte] = char(uint8_t(bytes[x / perByte]) | v << (8 - bm.bits * (x % perByte + 1)));
             } else {
-                for (int i = 0; i < bm.bits / 8; ++i) bytes[std::size_t(x) * (bm.bits / 8) + i] = char(v >> (8 * i));
+                const int size = bm.bits / 8;  // a 64-bit pixel's upper half stays 0
+                for (int i = 0; i < size; ++i) bytes[std::size_t(x) * size + i] = char(uint64_t(v) >> (8 * i));
             }
         }
         if (bm.omitLastPadding && stored == height - 1) bytes.resize(rowBytes);
