@@ -415,10 +415,16 @@ void TForm1::FormPaint() {
 void TForm1::showLoadMessage() {
     QStringList parts;
     if (!loadReport_.message.empty()) parts << QString::fromStdString(loadReport_.message);
-    if (!toolPictures_.problems().isEmpty())
+    if (!toolPictures_.problems().isEmpty()) {
+        // A damaged library may name many pictures: the first few tell what happened.
+        constexpr int kShown = 10;
+        const QStringList& problems = toolPictures_.problems();
+        QStringList lines = problems.mid(0, kShown);
+        if (problems.size() > kShown) lines << QStringLiteral("and %1 more").arg(problems.size() - kShown);
         parts << QStringLiteral("These button pictures could not be read; their tools show a built-in picture, and "
                                 "a file that is there is left as it is unless you give its tool a new picture:\n") +
-                     toolPictures_.problems().join(QLatin1Char('\n'));
+                     lines.join(QLatin1Char('\n'));
+    }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"), parts.join(QStringLiteral("\n\n")),
                     QMessageBox::Ok, this);
     mindloom::showModal(box);

@@ -713,5 +713,22 @@ TEST(ToolPictureFiles, PicturesThatCannotBeReadAreNamedAtStartAndLeftAloneOnSave
     EXPECT_TRUE(std::filesystem::exists(saved.picture(2)));
 }
 
+TEST(ToolPictureFiles, ManyUnreadablePicturesAreNamedTenAtATime) {
+    SavedFolder saved;
+    for (int n = 1; n <= 12; ++n) std::filesystem::remove(saved.picture(n));
+    painter::TForm1 window(saved.root);
+    EXPECT_EQ(window.toolPictures().problems().size(), 12);
+    ModalAnswers answers;
+    answers.expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("F10.bmp: No such file or directory\nand 2 more")) << box.text().toStdString();
+        EXPECT_FALSE(box.text().contains("F11.bmp"));
+        return int(QMessageBox::Ok);
+    });
+    answers.expect<painter::TForm14>(1);
+    window.show();
+    for (int i = 0; i < 10 && answers.shown() < 2; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(answers.shown(), 2);
+}
+
 }  // namespace
 }  // namespace paintertest
