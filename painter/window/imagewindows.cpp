@@ -20,6 +20,7 @@
 #include "modal.h"
 #include "picturereader.h"
 #include "smallwindows.h"
+#include "workbench.h"
 
 namespace painter {
 namespace {
@@ -213,6 +214,12 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
     units->addWidget(RGPixels);
     units->addWidget(RGMillimeters);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Note = new QLabel(this);
+    Note->setTextFormat(Qt::PlainText);
+    Note->setWordWrap(true);
+    Note->setFixedWidth(220);
+    Note->setStyleSheet(QStringLiteral("color: #a00000;"));
+    Note->hide();
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0);
@@ -220,7 +227,8 @@ TForm11::TForm11(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Label2, 1, 0);
     layout->addWidget(EdMask2, 1, 1);
     layout->addWidget(RG, 2, 0, 1, 2);
-    layout->addWidget(Button1, 3, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(Note, 3, 0, 1, 2);
+    layout->addWidget(Button1, 4, 0, 1, 2, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(EdMask1, &QLineEdit::textChanged, this, [this] { EdMaskChange(EdMask1, width_); });
@@ -242,6 +250,21 @@ void TForm11::EdMaskChange(QLineEdit* field, Stored& stored) {
         stored.pixels = QString::number(v);
         stored.millimetres = QString::number(static_cast<int>(v * kMillimetresPerPixel));
     }
+    showLimit();
+}
+
+QString TForm11::sides(bool wide, bool high) {
+    return wide && high ? QStringLiteral("width and the height") : wide ? QStringLiteral("width") : QStringLiteral("height");
+}
+
+void TForm11::showLimit() {
+    const bool wide = truncatedNumber(width_.pixels) > Workbench::kMaxSide;
+    const bool high = truncatedNumber(height_.pixels) > Workbench::kMaxSide;
+    Note->setText(wide || high ? QStringLiteral("A canvas is at most %1 pixels on a side: the %2 will be %1.")
+                                     .arg(Workbench::kMaxSide)
+                                     .arg(sides(wide, high))
+                               : QString());
+    Note->setVisible(wide || high);
 }
 
 void TForm11::RGClick() {
@@ -251,6 +274,13 @@ void TForm11::RGClick() {
 }
 
 void TForm11::Button1Click() {
+    const bool noWidth = truncatedNumber(width_.pixels) <= 0, noHeight = truncatedNumber(height_.pixels) <= 0;
+    if (noWidth || noHeight) {
+        Note->setText(QStringLiteral("Type the %1: a canvas has at least 1 pixel on each side.").arg(sides(noWidth, noHeight)));
+        Note->show();
+        (noWidth ? EdMask1 : EdMask2)->setFocus();
+        return;
+    }
     if (millimetres())
         RGPixels->setChecked(true);  // toggles RGMillimeters, which runs RGClick
     else
@@ -259,6 +289,8 @@ void TForm11::Button1Click() {
 }
 
 void TForm11::setPixelSize(int width, int height) {
+    givenWidth_ = width;
+    givenHeight_ = height;
     RGPixels->setChecked(true);
     EdMask1->setText(QString::number(width));
     EdMask2->setText(QString::number(height));
@@ -266,7 +298,13 @@ void TForm11::setPixelSize(int width, int height) {
 
 // The stored pixel values, which the fields show after OK; a window closed by its frame while
 // showing millimetres still gives pixels.
-int TForm11::readWidth() const { return truncatedNumber(width_.pixels); }
-int TForm11::readHeight() const { return truncatedNumber(height_.pixels); }
+int TForm11::readWidth() const {
+    const int width = truncatedNumber(width_.pixels);
+    return width > 0 ? width : givenWidth_;
+}
+int TForm11::readHeight() const {
+    const int height = truncatedNumber(height_.pixels);
+    return height > 0 ? height : givenHeight_;
+}
 
 }  // namespace painter

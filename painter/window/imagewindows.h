@@ -83,9 +83,12 @@ public:
     QGroupBox* RG;       // "Units of measurements": item 0 "Pixels", item 1 "Millimeters"
     QRadioButton* RGPixels;
     QRadioButton* RGMillimeters;
-    QPushButton* Button1;  // "OK", result 1
+    QPushButton* Button1;  // "OK", result 1; refused while a side is empty or 0
+    // Says when a side is larger than a canvas may be, or why OK was refused.
+    QLabel* Note;
 
-    // The caller's side: the size in pixels before showing, and after the window closed.
+    // The caller's side: the size in pixels before showing, and after the window closed. A side
+    // left empty or 0 (the window closed by its frame) keeps the size given before.
     void setPixelSize(int width, int height);
     int readWidth() const;
     int readHeight() const;
@@ -99,8 +102,12 @@ private:
     };
     void EdMaskChange(QLineEdit* field, Stored& stored);
     bool millimetres() const;
+    // The sides named by `wide` and `high`, as "width", "height" or "width and the height".
+    static QString sides(bool wide, bool high);
+    void showLimit();
 
     Stored width_, height_;
+    int givenWidth_ = 0, givenHeight_ = 0;
     bool filling_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -43,8 +44,7 @@ TEST_P(CanvasSizeConversion, StoresBothUnitsAndHandsBackPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Units, CanvasSizeConversion,
                          ::testing::Values(SizeCase{true, "100", "379", "100"}, SizeCase{false, "379", "379", "100"},
-                                           SizeCase{false, "378", "378", "99"}, SizeCase{false, "", "0", "0"},
-                                           SizeCase{true, "", "0", "0"}));
+                                           SizeCase{false, "378", "378", "99"}, SizeCase{true, "4", "15", "4"}));
 
 TEST(CanvasSize, AWindowClosedWhileShowingMillimetresStillGivesPixels) {
     painter::TForm11 size;
@@ -53,6 +53,47 @@ TEST(CanvasSize, AWindowClosedWhileShowingMillimetresStillGivesPixels) {
     size.EdMask1->setText("50");
     EXPECT_EQ(size.readWidth(), 189);
     EXPECT_EQ(size.readHeight(), 270);
+}
+
+TEST(CanvasSize, AnEmptySideIsRefusedWithANoteAndKeepsItsSizeWhenClosedByTheFrame) {
+    for (const bool millimetres : {false, true}) {
+        SCOPED_TRACE(millimetres);
+        painter::TForm11 size;
+        size.setPixelSize(500, 270);
+        (millimetres ? size.RGMillimeters : size.RGPixels)->setChecked(true);
+        size.EdMask2->setText("");
+        EXPECT_EQ(size.EdMask2->text(), "");
+        size.Button1Click();
+        EXPECT_EQ(size.result(), 0) << "the window stays open";
+        EXPECT_EQ(size.Note->text(), "Type the height: a canvas has at least 1 pixel on each side.");
+        EXPECT_FALSE(size.Note->isHidden());
+        size.EdMask1->setText("0");
+        size.Button1Click();
+        EXPECT_EQ(size.Note->text(), "Type the width and the height: a canvas has at least 1 pixel on each side.");
+        // Closed by its frame instead: the sides keep the canvas's size.
+        EXPECT_EQ(size.readWidth(), 500);
+        EXPECT_EQ(size.readHeight(), 270);
+        size.EdMask1->setText(millimetres ? "50" : "189");
+        size.EdMask2->setText("1");
+        size.Button1Click();
+        EXPECT_EQ(size.result(), 1);
+        EXPECT_EQ(size.readWidth(), 189);
+    }
+}
+
+TEST(CanvasSize, ASideLargerThanACanvasMayBeIsSaidToBeLimited) {
+    painter::TForm11 size;
+    size.setPixelSize(500, 270);
+    EXPECT_TRUE(size.Note->isHidden());
+    size.EdMask1->setText("99999");
+    EXPECT_FALSE(size.Note->isHidden());
+    EXPECT_EQ(size.Note->text(), "A canvas is at most 10000 pixels on a side: the width will be 10000.");
+    size.RGMillimeters->setChecked(true);
+    size.EdMask2->setText("3000");  // 11370 pixels
+    EXPECT_EQ(size.Note->text(), "A canvas is at most 10000 pixels on a side: the width and the height will be 10000.");
+    size.EdMask1->setText("100");
+    size.EdMask2->setText("100");
+    EXPECT_TRUE(size.Note->isHidden());
 }
 
 class RecentDocuments : public ::testing::Test {
