@@ -82,6 +82,16 @@ TEST_F(PictorHelp, StandardProgramPagesSayWhatTheyDoAndShowTheFiveTexts) {
     EXPECT_TRUE(pageText(102).contains("recolor on a duplicate image"));
 }
 
+TEST_F(PictorHelp, TheSelectPageDescribesTheButtonAsItIsDrawnAndItsKeys) {
+    // The Select button shows a frame drawn in dots; the page must not send a learner looking
+    // for another picture.
+    const QString text = pageText(1);
+    EXPECT_TRUE(text.contains("dotted square"));
+    EXPECT_FALSE(text.contains("arrow"));
+    for (const char* key : {"Escape", "Ctrl+Z", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+Shift+V"})
+        EXPECT_TRUE(text.contains(key)) << key;
+}
+
 TEST_F(PictorHelp, EveryStandardProgramHasItsDescription) {
     int topic = 2;
     for (const library::ProgramRecord& tool : defaults.tools)
