@@ -53,25 +53,15 @@ void pointOnCanvas(Engine& e) {
     if (e.painter) e.painter->setPixel(coordinateX(e, 3), coordinateY(e, 2), value(e, 1));
 }
 void pointInBuffer(Engine& e) {
-    const int x = coordinateX(e, 3), y = coordinateY(e, 2);
-    if (!e.writeBuffer.contains(x, y)) return;
-    const unsigned c = static_cast<unsigned>(value(e, 1));
-    unsigned char* pixel = e.writeBuffer.at(x, y);
-    pixel[0] = static_cast<unsigned char>(c >> 16);  // B
-    pixel[1] = static_cast<unsigned char>(c >> 8);   // G
-    pixel[2] = static_cast<unsigned char>(c);        // R
+    const Instruction& i = *e.current;
+    setBufferPixel(e, i.argument(3), i.argument(2), i.argument(1));
 }
 void colorOnCanvas(Engine& e) {
     *e.current->result = e.painter ? e.painter->pixel(coordinateX(e, 2), coordinateY(e, 1)) : -1;
 }
 void colorInBuffer(Engine& e) {
-    const int x = coordinateX(e, 2), y = coordinateY(e, 1);
-    if (!e.readBuffer.contains(x, y)) {
-        *e.current->result = 0;
-        return;
-    }
-    const unsigned char* pixel = e.readBuffer.at(x, y);
-    *e.current->result = pixel[2] + 256.0 * pixel[1] + 65536.0 * pixel[0];
+    const Instruction& i = *e.current;
+    *i.result = bufferColor(e, i.argument(2), i.argument(1));
 }
 void remainder(Engine& e) {
     const int dividend = value(e, 2), divisor = value(e, 1);

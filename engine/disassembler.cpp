@@ -1,46 +1,15 @@
+// The disassembler: the instruction chain and the fast form of a program as text, with the
+// operations named as the operation table names them.
 #include "disassembler.h"
 
 #include <cstdio>
 #include <unordered_map>
 
 #include "lowered_operations.h"
+#include "operation_table.h"
 #include "operations.h"
 
 namespace zolt {
-namespace op {
-
-namespace {
-struct OperationName {
-    Handler handler;
-    const char* name;
-};
-
-// The single list of operations with their printable names.
-constexpr OperationName kOperationNames[] = {
-    {power, "power"}, {multiply, "multiply"}, {divide, "divide"}, {add, "add"}, {subtract, "subtract"},
-    {greater, "greater"}, {less, "less"}, {greaterOrEqual, "greater-or-equal"},
-    {lessOrEqual, "less-or-equal"}, {equal, "equal"}, {notEqual, "not-equal"}, {logicalAnd, "and"},
-    {logicalOr, "or"}, {assign, "assign"},
-    {sgn, "sgn"}, {sin, "sin"}, {cos, "cos"}, {tg, "tg"}, {arctg, "arctg"}, {arcsin, "arcsin"},
-    {arccos, "arccos"}, {toInt, "int"}, {abs, "abs"}, {random, "rnddopoln"}, {exp, "exp"}, {ln, "ln"},
-    {sqroot, "sqroot"},
-    {nothing, "pusto"}, {conditional, "ifdo"}, {jump, "gotodopol"}, {print, "print"},
-    {assignPenColor, "assign-coloroflines"}, {assignPenWidth, "assign-widthoflines"},
-    {assignBrushColor, "assign-coloroffilling"}, {ellipse, "ellipse"}, {rectangle, "rectangle"},
-    {circle, "circle"}, {line, "line"}, {lineTo, "lineto"}, {moveTo, "moveto"},
-    {pointOnCanvas, "point"}, {pointInBuffer, "point-buffer"}, {colorOnCanvas, "color"},
-    {colorInBuffer, "color-buffer"}, {remainder, "remainder"}, {painting, "painting"},
-    {square, "square"}, {move, "move"}, {ask, "ask"}, {open, "open"},
-};
-}  // namespace
-
-const char* nameOf(Handler handler) {
-    for (const auto& entry : kOperationNames)
-        if (entry.handler == handler) return entry.name;
-    return "?";
-}
-
-}  // namespace op
 
 std::string disassemble(const Engine& engine, const Instruction* entry) {
     const auto chain = engine.chainFrom(entry);
@@ -55,7 +24,7 @@ std::string disassemble(const Engine& engine, const Instruction* entry) {
     std::string out;
     for (const Instruction* i : chain) {
         char head[64];
-        std::snprintf(head, sizeof head, "%4zu  %-12s", number[i], op::nameOf(i->handler));
+        std::snprintf(head, sizeof head, "%4zu  %-12s", number[i], nameOf(i->handler));
         std::string line = head;
         if (i->arguments) {
             // Element 1 is the last argument; unused elements are empty.
@@ -69,11 +38,11 @@ std::string disassemble(const Engine& engine, const Instruction* entry) {
             if (i->operandA && !noOperands) line += " a=" + engine.cellName(i->operandA);
             if (i->operandB && !noOperands) line += " b=" + engine.cellName(i->operandB);
         }
-        const bool assignment = i->handler == op::assign || i->handler == op::assignPenColor ||
-                                i->handler == op::assignPenWidth || i->handler == op::assignBrushColor;
+        const Operation* operation = operationOf(i->handler);
+        const bool assignment = operation && operation->shape == OperandShape::Assignment;
         if (i->result && i->result != engine.zeroCell() && !assignment)
             line += " -> " + engine.cellName(i->result);
-        if (i->handler == op::conditional)
+        if (operation && operation->shape == OperandShape::Condition)
             line += "  true " + target(i->chain) + " false " + target(i->alternative);
         else
             line += "  next " + target(i->next);
@@ -100,7 +69,7 @@ std::string disassembleLowered(const Engine& engine, const Instruction* entry) {
         const std::string covers =
             i->covers > 1 ? std::to_string(from) + "-" + std::to_string(from + i->covers - 1) : std::to_string(from);
         char head[96];
-        std::snprintf(head, sizeof head, "%7s  %-20s", covers.c_str(), lowered::nameOf(i->run));
+        std::snprintf(head, sizeof head, "%7s  %-20s", covers.c_str(), nameOf(i->run).c_str());
         std::string line = head;
         const bool onChain = i->run == lowered::onChain || i->run == lowered::nothing;
         if (!onChain) {

@@ -1,44 +1,80 @@
-// The handlers of the fast form and the table that tells which chain operations have one.
+// The handlers of the fast form. Each does the work of the chain instructions it stands for, in
+// their order, writing every cell they write (temporaries included), and returns where the run
+// goes on. Which chain operations take which of them is told by the operation table.
 #pragma once
 
+#include "engine.h"
 #include "lowered.h"
+#include "values.h"
 
 namespace zolt::lowered {
 
-// The fast handlers of a chain operation: alone (writing its result cell), joined with the
-// assignment of its result to a variable, and joined with the conditional that tests its
-// result; null where it has none.
-struct Shapes {
-    LoweredHandler alone = nullptr;
-    LoweredHandler intoAssignment = nullptr;
-    LoweredHandler intoConditional = nullptr;
-};
-Shapes shapesOf(Handler chainHandler);
+using I = const LoweredInstruction&;
 
-// Two arithmetic operators in a row, the second reading its operands after the first wrote
-// (such as x+a*c); null for other pairs.
-LoweredHandler pairOf(Handler first, Handler second);
-// An addition or subtraction assigned to a variable, then a comparison tested by a conditional
-// (a counting loop's k=k+1; ifdo(k<n)); null for other operators.
-LoweredHandler countThenTestOf(Handler count, Handler comparison);
+inline Step onward(I i) { return {i.next, i.nextSteps}; }
+inline Step branch(I i, double condition) {
+    return condition != 0 ? Step{i.next, i.nextSteps} : Step{i.alternative, i.alternativeSteps};
+}
+// A run-time error in the first chain instruction ends the run after it, before anything is
+// written.
+inline Step stop(Engine& e, int code) {
+    e.stopRun(code);
+    return {nullptr, 1};
+}
 
-// The value of a two-operand operator on known operands, computed exactly as at run time;
-// false when the operator is not one or would stop the run.
-bool fold(Handler chainHandler, double a, double b, double& value);
+// What a computed operation's value goes into besides its result cell: nothing more, the
+// variable an assignment joined after it writes (target), or the conditional joined after it.
+enum class Into { Result, Assignment, Conditional };
+
+// A computed operation on a and b, with the assignment or conditional that takes its value.
+template <Compute compute, Refusal refuses, Into into>
+Step computed(Engine& e, I i) {
+    if (const int code = refuses(*i.a, *i.b)) return stop(e, code);
+    const double value = compute(*i.a, *i.b);
+    *i.result = value;
+    if constexpr (into == Into::Assignment) *i.target = value;
+    if constexpr (into == Into::Conditional)
+        return branch(i, value);
+    else
+        return onward(i);
+}
+
+// Two operators in a row, the second reading its operands (c, d) after the first wrote (such as
+// x+a*c). Neither may refuse its operands.
+template <Compute first, Compute second>
+Step pair(Engine&, I i) {
+    *i.result = first(*i.a, *i.b);
+    *i.result2 = second(*i.c, *i.d);
+    return onward(i);
+}
+
+// A counting loop's step: an operator assigned to a variable (target), then a comparison of c and
+// d tested by a conditional (k=k+1; ifdo(k<n)).
+template <Compute count, Compute comparison>
+Step countThenTest(Engine&, I i) {
+    const double value = count(*i.a, *i.b);
+    *i.result = value;
+    *i.target = value;
+    const double test = comparison(*i.c, *i.d);
+    *i.result2 = test;
+    return branch(i, test);
+}
+
+// "color" and "point" on the pixel buffer: a = x, b = y; "point" takes its colour from c.
+Step colorInBuffer(Engine&, I);
+Step colorInBufferIntoAssignment(Engine&, I);
+Step pointInBuffer(Engine&, I);
 
 // Writes a folded value into the result cell (and the assignment's target, if any).
-Step constant(Engine&, const LoweredInstruction&);
-Step constantIntoAssignment(Engine&, const LoweredInstruction&);
+Step constant(Engine&, I);
+Step constantIntoAssignment(Engine&, I);
 // Plain assignment: a := b.
-Step assign(Engine&, const LoweredInstruction&);
+Step assign(Engine&, I);
 // Conditional on b.
-Step conditional(Engine&, const LoweredInstruction&);
+Step conditional(Engine&, I);
 // A "pusto" or jump that could not be linked over (the entry, or a loop of jumps alone).
-Step nothing(Engine&, const LoweredInstruction&);
+Step nothing(Engine&, I);
 // Any other operation: its chain handler runs on its own instruction.
-Step onChain(Engine&, const LoweredInstruction&);
-
-// The printable name of a fast handler.
-const char* nameOf(LoweredHandler handler);
+Step onChain(Engine&, I);
 
 }  // namespace zolt::lowered

@@ -5,6 +5,7 @@
 
 #include "engine.h"
 #include "lowered_operations.h"
+#include "operation_table.h"
 #include "operations.h"
 
 namespace zolt {
@@ -94,7 +95,8 @@ void Engine::lowerProgram(Instruction* entry) {
             onward = x->chain;
             otherwise = x->alternative;
             branches = true;
-        } else if (const lowered::Shapes shapes = lowered::shapesOf(x->handler); shapes.alone) {
+        } else if (const Operation* operation = operationOf(x->handler); operation && operation->fast.alone) {
+            const FastShapes& shapes = operation->fast;
             slot->run = shapes.alone;
             if (x->arguments) {  // "color" (x, y) and "point" (x, y, colour)
                 const int count = x->handler == op::pointInBuffer ? 3 : 2;
@@ -108,7 +110,7 @@ void Engine::lowerProgram(Instruction* entry) {
             }
             double value = 0;
             const bool folded = !x->arguments && isConstant(x->operandA) && isConstant(x->operandB) &&
-                                lowered::fold(x->handler, *x->operandA, *x->operandB, value);
+                                fold(x->handler, *x->operandA, *x->operandB, value);
             if (folded) {
                 slot->run = lowered::constant;
                 slot->constant = value;
@@ -120,10 +122,10 @@ void Engine::lowerProgram(Instruction* entry) {
             const LoweredHandler countThenTest =
                 !folded && tested2 && tested2->handler == op::conditional && test->result &&
                         tested2->operandB == test->result
-                    ? lowered::countThenTestOf(x->handler, test->handler)
+                    ? countThenTestOf(x->handler, test->handler)
                     : nullptr;
             const LoweredHandler paired =
-                !folded && !feedsAssignment && !feedsConditional && y ? lowered::pairOf(x->handler, y->handler) : nullptr;
+                !folded && !feedsAssignment && !feedsConditional && y ? pairOf(x->handler, y->handler) : nullptr;
             if (countThenTest) {
                 slot->run = countThenTest;
                 slot->target = y->operandA;
