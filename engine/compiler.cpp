@@ -1,5 +1,6 @@
 // The compiler: an operator-precedence parser that reads the internal notation one character at a
 // time, without lookahead, and emits each instruction the moment a reduction allows it.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,40 +14,44 @@ namespace {
 constexpr int kNameCharacter = -1;
 constexpr int kLabelMark = 5;
 
-// Operator priorities; smaller binds tighter. Every other byte is a name character.
-int priorityOf(char c) {
-    switch (c) {
-        case '(': return 0;
-        case ':': return kLabelMark;
-        case '^': return 10;
-        case '*': case '/': return 20;
-        case '+': case '-': return 30;
-        case '=': case '$': case '~': case '<': case '>': case '{': case '}': return 40;
-        case '&': case '|': return 50;
-        case ',': return 60;
-        case ')': case ';': case '\n': case '?': return 70;
-        default: return kNameCharacter;
-    }
-}
+// The operator characters of the notation with their priorities (smaller binds tighter) and, for
+// the two-operand operators and the assignment, the operation they compile to. Every other byte
+// is a name character.
+struct OperatorCharacter {
+    char character;
+    int priority;
+    Handler handler;
+};
+constexpr OperatorCharacter kOperatorCharacters[] = {
+    {'(', 0, nullptr},
+    {':', kLabelMark, nullptr},  // ends a label; never on the parse stack
+    {'^', 10, op::power},
+    {'*', 20, op::multiply},      {'/', 20, op::divide},
+    {'+', 30, op::add},           {'-', 30, op::subtract},
+    {'=', 40, op::assign},        {'$', 40, op::equal},         {'~', 40, op::notEqual},
+    {'<', 40, op::less},          {'>', 40, op::greater},       {'{', 40, op::lessOrEqual},
+    {'}', 40, op::greaterOrEqual},
+    {'&', 50, op::logicalAnd},    {'|', 50, op::logicalOr},
+    {',', 60, nullptr},
+    {')', 70, nullptr},           {';', 70, nullptr},           {'\n', 70, nullptr},
+    {'?', 70, nullptr},
+};
 
-Handler binaryHandler(char op) {
-    switch (op) {
-        case '^': return op::power;
-        case '*': return op::multiply;
-        case '/': return op::divide;
-        case '+': return op::add;
-        case '-': return op::subtract;
-        case '>': return op::greater;
-        case '<': return op::less;
-        case '}': return op::greaterOrEqual;
-        case '{': return op::lessOrEqual;
-        case '$': return op::equal;
-        case '~': return op::notEqual;
-        case '&': return op::logicalAnd;
-        case '|': return op::logicalOr;
-        default: return op::assign;
-    }
-}
+// The same, indexed by byte, since the compiler asks for every character it reads.
+struct OperatorOfByte {
+    int priority;
+    Handler handler;
+};
+constexpr auto kOperatorOfByte = [] {
+    std::array<OperatorOfByte, 256> table{};
+    table.fill({kNameCharacter, nullptr});
+    for (const OperatorCharacter& o : kOperatorCharacters)
+        table[static_cast<unsigned char>(o.character)] = {o.priority, o.handler};
+    return table;
+}();
+
+constexpr int priorityOf(char c) { return kOperatorOfByte[static_cast<unsigned char>(c)].priority; }
+Handler binaryHandler(char op) { return kOperatorOfByte[static_cast<unsigned char>(op)].handler; }
 
 bool isStatementEnd(char op) { return op == ';' || op == '\n'; }
 bool isTempName(std::string_view name) { return !name.empty() && name[0] == '+'; }
