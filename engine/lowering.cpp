@@ -2,6 +2,7 @@
 // RunProgram runs. The chain itself stays as compiled; the fast form only reads it.
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include "engine.h"
 #include "lowered_operations.h"
@@ -11,52 +12,167 @@
 namespace zolt {
 namespace {
 
-bool isLinkedOver(const Instruction* i) { return i->handler == op::nothing || i->handler == op::jump; }
+bool isLinkedOver(const Instruction* i) {
+    const Operation* operation = operationOf(i->handler);
+    return operation && operation->shape == OperandShape::Passage;
+}
 
-}  // namespace
+// The instruction after x takes x's value: it assigns it to a variable, or it tests it.
+bool valueIsAssigned(const Instruction* x) {
+    const Instruction* y = x->next;
+    return y && y->handler == op::assign && x->result && y->operandB == x->result;
+}
+bool valueIsTested(const Instruction* x) {
+    const Instruction* y = x->next;
+    return y && y->handler == op::conditional && x->result && y->operandB == x->result;
+}
 
+// Where a fast instruction leads: the chain instruction of its one path, or those of both paths.
+struct Exits {
+    Instruction* onward = nullptr;
+    Instruction* otherwise = nullptr;
+    bool branches = false;
+};
+Exits oneWay(Instruction* onward) { return {onward, nullptr, false}; }
+Exits twoWays(const Instruction* conditional) { return {conditional->chain, conditional->alternative, true}; }
 
-void Engine::lowerProgram(Instruction* entry) {
-    if (!entry || vocabulary_->kind == VocabularyKind::Lock) return;  // the lock runs its chain
-    std::vector<Instruction*>& program = lowering_.program;
-    program.clear();
-    for (Instruction* i = entry; i && i != &terminator_; i = i->chain) program.push_back(i);
+// Lowers one program. Every chain instruction may start one fast instruction: its slot waits in a
+// vector that is never resized, so links between slots can be set while the slots are filled.
+class Lowering {
+public:
+    // `literals`: the literal cells of this program, sorted.
+    Lowering(std::vector<LoweredInstruction>& slots, std::span<const Cell* const> literals, const Cell* zero,
+             std::vector<Instruction*>& pending)
+        : slots_(slots), literals_(literals), zero_(zero), pending_(pending) {}
 
-    // Every chain instruction may start one fast instruction: its slot waits in a vector that is
-    // never resized, so links between slots can be set while the slots are filled.
-    std::vector<LoweredInstruction> slots(program.size());
-    for (size_t k = 0; k < program.size(); ++k) program[k]->lowered = &slots[k];
-    const LoweredInstruction* first = slots.data();
-    const LoweredInstruction* last = slots.data() + slots.size();
-    auto inProgram = [&](const Instruction* i) {
-        return !std::less<>()(i->lowered, first) && std::less<>()(i->lowered, last);
-    };
-
-    auto slotOf = [&](const Instruction* i) { return &slots[static_cast<size_t>(i->lowered - first)]; };
-    // A literal's cell belongs to its one occurrence, in this program; no instruction but an
-    // assignment to the literal itself ever writes it, and then it is that assignment's target.
-    std::vector<const Cell*>& literals = lowering_.literals;
-    literals.clear();
-    for (size_t k = literalsOfProgram_; k < literals_.size(); ++k) literals.push_back(literals_[k].first);
-    std::sort(literals.begin(), literals.end(), std::less<>());
-    auto isConstant = [&](const Cell* cell) {
-        return cell == &zero_ || std::binary_search(literals.begin(), literals.end(), cell, std::less<>());
-    };
-    std::vector<Instruction*>& pending = lowering_.pending;
-    pending.clear();
-    auto reach = [&](Instruction* i) {
-        LoweredInstruction* slot = slotOf(i);
-        if (!slot->origin) {
-            slot->origin = i;
-            pending.push_back(i);
+    // False when a link leads out of the program: then it has no fast form.
+    bool lower(Instruction* entry) {
+        pending_.clear();
+        reach(entry);
+        while (!pending_.empty() && sound_) {
+            Instruction* x = pending_.back();
+            pending_.pop_back();
+            LoweredInstruction& slot = slotOf(x);
+            const Exits exits = lowerOne(x, slot);
+            link(exits.onward, slot.covers, slot.next, slot.nextSteps);
+            if (exits.branches) link(exits.otherwise, slot.covers, slot.alternative, slot.alternativeSteps);
+            slot.mostSteps = exits.branches ? std::max(slot.nextSteps, slot.alternativeSteps) : slot.nextSteps;
         }
-        return slot;
-    };
-    reach(entry);
-    bool sound = true;
+        return sound_;
+    }
 
-    // Where a link of the chain leads in the fast form, and how many chain steps it takes there.
-    auto link = [&](Instruction* target, int ownSteps, const LoweredInstruction*& to, int& steps) {
+private:
+    Exits lowerOne(Instruction* x, LoweredInstruction& slot) {
+        const Operation* operation = operationOf(x->handler);
+        if (!operation || !operation->fast.alone) {
+            slot.run = lowered::onChain;
+            return oneWay(x->next);
+        }
+        slot.run = operation->fast.alone;
+        switch (operation->shape) {
+            case OperandShape::Passage: return oneWay(x->next);
+            case OperandShape::Condition:
+                slot.b = x->operandB;
+                return twoWays(x);
+            case OperandShape::Assignment:
+                slot.a = x->operandA;
+                slot.b = x->operandB;
+                return oneWay(x->next);
+            case OperandShape::Arguments: return lowerBufferAccess(x, slot, operation->fast);
+            case OperandShape::TwoOperands:
+            case OperandShape::OneOperand: break;
+        }
+        slot.a = x->operandA;
+        slot.b = x->operandB;
+        slot.result = x->result;
+        double value = 0;
+        if (isConstant(x->operandA) && isConstant(x->operandB) && fold(x->handler, *x->operandA, *x->operandB, value))
+            return lowerFolded(x, slot, value);
+        if (const LoweredHandler run = countingStepOf(x)) return joinCountingStep(x, slot, run);
+        if (const LoweredHandler run = x->next ? pairOf(x->handler, x->next->handler) : nullptr)
+            return joinPair(x, slot, run);
+        if (valueIsAssigned(x) && operation->fast.intoAssignment)
+            return joinAssignment(x, slot, operation->fast.intoAssignment);
+        if (valueIsTested(x) && operation->fast.intoConditional)
+            return joinConditional(x, slot, operation->fast.intoConditional);
+        return oneWay(x->next);
+    }
+
+    // "color" (x, y), alone or assigned, and "point" (x, y, colour) on the pixel buffer.
+    Exits lowerBufferAccess(Instruction* x, LoweredInstruction& slot, const FastShapes& shapes) {
+        const bool point = x->handler == op::pointInBuffer;
+        const int count = point ? 3 : 2;
+        slot.a = &x->argument(count);
+        slot.b = &x->argument(count - 1);
+        if (point) {
+            slot.c = &x->argument(1);
+            return oneWay(x->next);
+        }
+        slot.result = x->result;
+        if (valueIsAssigned(x) && shapes.intoAssignment) return joinAssignment(x, slot, shapes.intoAssignment);
+        return oneWay(x->next);
+    }
+
+    // An operator on literals: its value is written as a constant, into the assignment that takes
+    // it; a conditional that tests it takes only the path the value chooses.
+    Exits lowerFolded(Instruction* x, LoweredInstruction& slot, double value) {
+        slot.run = lowered::constant;
+        slot.constant = value;
+        if (valueIsAssigned(x)) return joinAssignment(x, slot, lowered::constantIntoAssignment);
+        if (valueIsTested(x)) {
+            slot.covers = 2;
+            return oneWay(value != 0 ? x->next->chain : x->next->alternative);
+        }
+        return oneWay(x->next);
+    }
+
+    // A counting loop's step: x's value is assigned, then a comparison right after is tested
+    // (k=k+1; ifdo(k<n)). Null when x does not start one.
+    static LoweredHandler countingStepOf(const Instruction* x) {
+        if (!valueIsAssigned(x)) return nullptr;
+        const Instruction* comparison = x->next->next;
+        if (!comparison || !valueIsTested(comparison)) return nullptr;
+        return countThenTestOf(x->handler, comparison->handler);
+    }
+    Exits joinCountingStep(Instruction* x, LoweredInstruction& slot, LoweredHandler run) {
+        const Instruction* assignment = x->next;
+        const Instruction* comparison = assignment->next;
+        slot.run = run;
+        slot.target = assignment->operandA;
+        slot.c = comparison->operandA;
+        slot.d = comparison->operandB;
+        slot.result2 = comparison->result;
+        slot.covers = 4;
+        return twoWays(comparison->next);
+    }
+
+    // Two operators in a row, the second reading its operands after the first wrote.
+    Exits joinPair(Instruction* x, LoweredInstruction& slot, LoweredHandler run) {
+        const Instruction* second = x->next;
+        slot.run = run;
+        slot.c = second->operandA;
+        slot.d = second->operandB;
+        slot.result2 = second->result;
+        slot.covers = 2;
+        return oneWay(second->next);
+    }
+
+    Exits joinAssignment(Instruction* x, LoweredInstruction& slot, LoweredHandler run) {
+        slot.run = run;
+        slot.target = x->next->operandA;
+        slot.covers = 2;
+        return oneWay(x->next->next);
+    }
+
+    Exits joinConditional(Instruction* x, LoweredInstruction& slot, LoweredHandler run) {
+        slot.run = run;
+        slot.covers = 2;
+        return twoWays(x->next);
+    }
+
+    // Where a link of the chain leads in the fast form, and how many chain steps it takes there:
+    // "pusto" and jumps are linked over.
+    void link(Instruction* target, int ownSteps, const LoweredInstruction*& to, int& steps) {
         int linkedOver = 0;
         while (target && linkedOver < kMostLinkedOver && isLinkedOver(target)) {
             target = target->next;
@@ -66,107 +182,55 @@ void Engine::lowerProgram(Instruction* entry) {
         to = nullptr;
         if (!target) return;
         if (!inProgram(target)) {
-            sound = false;
+            sound_ = false;
             return;
         }
-        to = reach(target);
-    };
-
-    while (!pending.empty() && sound) {
-        Instruction* x = pending.back();
-        pending.pop_back();
-        LoweredInstruction* slot = slotOf(x);
-        Instruction* y = x->next;  // the instruction a fused one takes in
-        const bool feedsAssignment = y && y->handler == op::assign && x->result && y->operandB == x->result;
-        const bool feedsConditional = y && y->handler == op::conditional && x->result && y->operandB == x->result;
-        Instruction* onward = x->next;
-        Instruction* otherwise = nullptr;
-        bool branches = false;
-
-        if (isLinkedOver(x)) {
-            slot->run = lowered::nothing;
-        } else if (x->handler == op::assign) {
-            slot->run = lowered::assign;
-            slot->a = x->operandA;
-            slot->b = x->operandB;
-        } else if (x->handler == op::conditional) {
-            slot->run = lowered::conditional;
-            slot->b = x->operandB;
-            onward = x->chain;
-            otherwise = x->alternative;
-            branches = true;
-        } else if (const Operation* operation = operationOf(x->handler); operation && operation->fast.alone) {
-            const FastShapes& shapes = operation->fast;
-            slot->run = shapes.alone;
-            if (x->arguments) {  // "color" (x, y) and "point" (x, y, colour)
-                const int count = x->handler == op::pointInBuffer ? 3 : 2;
-                slot->a = &x->argument(count);
-                slot->b = &x->argument(count - 1);
-                (count == 3 ? slot->c : slot->result) = count == 3 ? &x->argument(1) : x->result;
-            } else {
-                slot->a = x->operandA;
-                slot->b = x->operandB;
-                slot->result = x->result;
-            }
-            double value = 0;
-            const bool folded = !x->arguments && isConstant(x->operandA) && isConstant(x->operandB) &&
-                                fold(x->handler, *x->operandA, *x->operandB, value);
-            if (folded) {
-                slot->run = lowered::constant;
-                slot->constant = value;
-            }
-            const LoweredHandler assigned = shapes.intoAssignment;
-            const LoweredHandler tested = shapes.intoConditional;
-            Instruction* test = feedsAssignment ? y->next : nullptr;  // a counting loop's comparison
-            Instruction* tested2 = test ? test->next : nullptr;
-            const LoweredHandler countThenTest =
-                !folded && tested2 && tested2->handler == op::conditional && test->result &&
-                        tested2->operandB == test->result
-                    ? countThenTestOf(x->handler, test->handler)
-                    : nullptr;
-            const LoweredHandler paired =
-                !folded && !feedsAssignment && !feedsConditional && y ? pairOf(x->handler, y->handler) : nullptr;
-            if (countThenTest) {
-                slot->run = countThenTest;
-                slot->target = y->operandA;
-                slot->c = test->operandA;
-                slot->d = test->operandB;
-                slot->result2 = test->result;
-                slot->covers = 4;
-                onward = tested2->chain;
-                otherwise = tested2->alternative;
-                branches = true;
-            } else if (paired) {
-                slot->run = paired;
-                slot->c = y->operandA;
-                slot->d = y->operandB;
-                slot->result2 = y->result;
-                slot->covers = 2;
-                onward = y->next;
-            } else if (feedsAssignment && (assigned || folded)) {
-                slot->run = folded ? lowered::constantIntoAssignment : assigned;
-                slot->target = y->operandA;
-                slot->covers = 2;
-                onward = y->next;
-            } else if (feedsConditional && folded) {
-                slot->covers = 2;  // the condition is known: only one path is ever taken
-                onward = value != 0 ? y->chain : y->alternative;
-            } else if (feedsConditional && tested) {
-                slot->run = tested;
-                slot->covers = 2;
-                onward = y->chain;
-                otherwise = y->alternative;
-                branches = true;
-            }
-        } else {
-            slot->run = lowered::onChain;
-        }
-
-        link(onward, slot->covers, slot->next, slot->nextSteps);
-        if (branches) link(otherwise, slot->covers, slot->alternative, slot->alternativeSteps);
-        slot->mostSteps = branches ? std::max(slot->nextSteps, slot->alternativeSteps) : slot->nextSteps;
+        to = &reach(target);
     }
 
+    LoweredInstruction& reach(Instruction* i) {
+        LoweredInstruction& slot = slotOf(i);
+        if (!slot.origin) {
+            slot.origin = i;
+            pending_.push_back(i);
+        }
+        return slot;
+    }
+
+    bool inProgram(const Instruction* i) const {
+        return !std::less<>()(i->lowered, slots_.data()) && std::less<>()(i->lowered, slots_.data() + slots_.size());
+    }
+    LoweredInstruction& slotOf(const Instruction* i) { return slots_[static_cast<size_t>(i->lowered - slots_.data())]; }
+
+    // A literal's cell belongs to its one occurrence, in this program; no instruction but an
+    // assignment to the literal itself ever writes it, and then it is that assignment's target.
+    bool isConstant(const Cell* cell) const {
+        return cell == zero_ || std::binary_search(literals_.begin(), literals_.end(), cell, std::less<>());
+    }
+
+    std::vector<LoweredInstruction>& slots_;
+    std::span<const Cell* const> literals_;
+    const Cell* zero_;
+    std::vector<Instruction*>& pending_;
+    bool sound_ = true;
+};
+
+}  // namespace
+
+void Engine::lowerProgram(Instruction* entry) {
+    if (!entry || vocabulary_->kind == VocabularyKind::Lock) return;  // the lock runs its chain
+    std::vector<Instruction*>& program = lowering_.program;
+    program.clear();
+    for (Instruction* i = entry; i && i != &terminator_; i = i->chain) program.push_back(i);
+
+    std::vector<LoweredInstruction> slots(program.size());
+    for (size_t k = 0; k < program.size(); ++k) program[k]->lowered = &slots[k];
+    std::vector<const Cell*>& literals = lowering_.literals;
+    literals.clear();
+    for (size_t k = literalsOfProgram_; k < literals_.size(); ++k) literals.push_back(literals_[k].first);
+    std::sort(literals.begin(), literals.end(), std::less<>());
+
+    const bool sound = Lowering(slots, literals, &zero_, lowering_.pending).lower(entry);
     for (Instruction* i : program)
         if (!sound || !i->lowered->origin) i->lowered = nullptr;
     if (sound) loweredPrograms_.push_back(std::move(slots));  // moving keeps the slots in place
