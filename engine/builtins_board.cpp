@@ -23,10 +23,10 @@ void square(Engine& e) {
 // Every move ends the run: the computer makes at most one move per run.
 void move(Engine& e) {
     const long long i = boardIndex(e.current->argument(2)), j = boardIndex(e.current->argument(1));
-    if (!onBoard(i, j)) return e.stopRun(201);
-    if (boardCell(e, int(i), int(j)) != kEmptySquare) return e.stopRun(202);
+    if (!onBoard(i, j)) return e.stopRun(kMoveOffBoard);
+    if (boardCell(e, int(i), int(j)) != kEmptySquare) return e.stopRun(kMoveToBusySquare);
     if (e.board) e.board->placeComputerMark(int(i), int(j));
-    e.stopRun(222);
+    e.stopRun(kMoveMade);
 }
 
 }  // namespace zolt::op

@@ -11,7 +11,7 @@ void ask(Engine& e) {
         if (e.current->operandB != e.zeroCell()) *e.current->operandB = e.enteredValue;
     } else {
         if (e.hooks.askAgain) e.hooks.askAgain();
-        e.stopRun(0);
+        e.stopRun(kNoError);
     }
     e.askUsed = true;
 }

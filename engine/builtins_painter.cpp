@@ -65,7 +65,7 @@ void colorInBuffer(Engine& e) {
 }
 void remainder(Engine& e) {
     const int dividend = value(e, 2), divisor = value(e, 1);
-    if (divisor == 0) return e.stopRun(110);
+    if (divisor == 0) return e.stopRun(kDivisionByZero);
     // INT_MIN % -1 overflows; the remainder is 0 anyway.
     *e.current->result = divisor == -1 ? 0 : dividend % divisor;
 }

@@ -80,7 +80,8 @@ double literalValue(std::string_view name) {
 
 void Engine::fail(int code, std::string_view name) {
     errorCode_ = code;
-    if (!name.empty() || code == 80 || code == 90 || code == 95 || code == 97) errorName_ = std::string(name);
+    if (!name.empty() || code == kUndefinedFunction || code == kUndefinedMultiArgumentFunction ||
+        code == kWrongArgumentCount || code == kConstantAssigned) errorName_ = std::string(name);
 }
 
 void Engine::BeginCompile() {
@@ -169,7 +170,7 @@ void Engine::reduce() {
         if (!closesGroup && !bindsTighter) break;
 
         if (++reductionSteps_ > 50) {
-            if (lockVariant) return fail(99);
+            if (lockVariant) return fail(kLockReadingTooLong);
             if (hooks.showCompileStop) hooks.showCompileStop(true);
         }
         if (!lockVariant && hooks.processMessages) {
@@ -182,7 +183,7 @@ void Engine::reduce() {
 
     if (isStatementEnd(parse_[level_].op) && (level_ == 0 || parse_[level_ - 1].op == '(')) --level_;
     ++level_;
-    if (level_ >= kParseLevels - 1) return fail(98);
+    if (level_ >= kParseLevels - 1) return fail(kExpressionTooDifficult);
     parse_[level_] = ParseLevel{};
 }
 
@@ -246,7 +247,7 @@ bool Engine::compileBinaryOperator() {
             instruction->handler = assigned->assign;
         } else if (vocabulary_->isConstant(target)) {
             instruction->handler = op::nothing;
-            fail(97, target);
+            fail(kConstantAssigned, target);
             return false;
         }
     }
@@ -304,7 +305,7 @@ void Engine::compileOneArgumentCall() {
         }
         --level_;
     } else {
-        fail(80, name);
+        fail(kUndefinedFunction, name);
     }
 }
 
@@ -326,11 +327,11 @@ void Engine::compileMultiArgumentCall() {
     }
     const std::string name(parse_[level_].view());
     const MultiArgumentFunction* function = vocabulary_->findMultiArgument(name);
-    if (!function) return fail(90, name);
+    if (!function) return fail(kUndefinedMultiArgumentFunction, name);
     instruction->handler = drawMode_ == 'b' ? function->bufferHandler : function->canvasHandler;
     if (function->arity != argumentCount_) {
         expectedCount_ = function->arity;
-        return fail(95, name);
+        return fail(kWrongArgumentCount, name);
     }
     if (function->returnsValue) {
         ++level_;
@@ -417,7 +418,7 @@ void Engine::settleEmitterMark(Instruction* instruction) {
             if (!label) {
                 labels_.push_back(Label{pendingLabel_, instruction});
             } else {
-                if (label->target) fail(70, {});
+                if (label->target) fail(kLabelDefinedTwice, {});
                 label->target = instruction;
             }
             break;
@@ -432,14 +433,14 @@ int Engine::FinishCompile() {
     // instructions whose links lead past the program, into whatever is compiled next.
     if (level_ > 0) {
         for (int k = 0; k < level_; ++k)
-            if (parse_[k].op == '(') return errorCode_ = 25;
+            if (parse_[k].op == '(') return errorCode_ = kClosingBracketMissing;
         return errorCode_ = kStatementNotEnded;
     }
     if (ifTop_ >= 0) return errorCode_ = kConditionNotClosed;
     for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
         if (!it->target) {
             pendingLabel_ = it->name;
-            return errorCode_ = 60;
+            return errorCode_ = kUndefinedLabel;
         }
     }
     for (const auto& pending : pendingJumps_) pending.jump->next = findLabel(pending.name)->target;

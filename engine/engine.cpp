@@ -59,7 +59,7 @@ ErrorDetails Engine::errorDetails() const {
 // Reached only from message processing, never from a handler, so the current instruction stays.
 void Engine::RequestStop() {
     running_ = false;
-    runError_ = 200;
+    runError_ = kRunStopped;
 }
 
 std::vector<const Instruction*> Engine::chainFrom(const Instruction* entry) const {

@@ -75,7 +75,7 @@ void Engine::RunProgram(Instruction* start) {
         budget = interval;
     }
     if (interval != kFirstMessages && hooks.showRunStop) hooks.showRunStop(false);
-    if (!running_ && runError_ != 222 && hooks.showError) hooks.showError(runError_);
+    if (!running_ && runError_ != kMoveMade && hooks.showError) hooks.showError(runError_);
 }
 
 LockRunEnd Engine::RunLock(Instruction* start) {
@@ -100,7 +100,7 @@ LockRunEnd Engine::RunBounded(Instruction* start, long long limit, long long* st
     const RunPosition at = runSteps(startOf(start), budget);
     if (stepsRun) *stepsRun = granted - budget;
     if (!at.ended()) {
-        stopRun(200);
+        stopRun(kRunStopped);
         return LockRunEnd::LimitHit;
     }
     return running_ ? LockRunEnd::Finished : LockRunEnd::Stopped;

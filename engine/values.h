@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "errors.h"
+
 namespace zolt {
 
 // A value from the two operands of an instruction. One-operand functions read b, the operand the
@@ -64,13 +66,13 @@ namespace refusal {
 
 // For the operations that compute every value.
 inline int none(double, double) { return 0; }
-inline int zeroDivisor(double, double b) { return b == 0 ? 110 : 0; }
-inline int negativeRoot(double, double v) { return v < 0 ? 120 : 0; }
-inline int negativeLogarithm(double, double v) { return v < 0 ? 130 : 0; }
+inline int zeroDivisor(double, double b) { return b == 0 ? kDivisionByZero : 0; }
+inline int negativeRoot(double, double v) { return v < 0 ? kNegativeSquareRoot : 0; }
+inline int negativeLogarithm(double, double v) { return v < 0 ? kNegativeLogarithm : 0; }
 // Only an angle whose cosine is exactly 0; near the pole the tangent is merely large.
-inline int tangentPole(double, double v) { return std::cos(v) == 0 ? 140 : 0; }
-inline int arcsinRange(double, double v) { return v < -1 || v > 1 ? 150 : 0; }
-inline int arccosRange(double, double v) { return v < -1 || v > 1 ? 160 : 0; }
+inline int tangentPole(double, double v) { return std::cos(v) == 0 ? kTangentPole : 0; }
+inline int arcsinRange(double, double v) { return v < -1 || v > 1 ? kArcsinOutOfRange : 0; }
+inline int arccosRange(double, double v) { return v < -1 || v > 1 ? kArccosOutOfRange : 0; }
 
 }  // namespace refusal
 }  // namespace zolt

@@ -88,7 +88,7 @@ int buildIfBlocks(GapText& text) {
                 }
             }
         }
-        if (balance < 0) return 50;
+        if (balance < 0) return kElseWithoutIfThen;
         p = next;
     }
     return 0;

@@ -29,7 +29,7 @@ int CheckForbiddenCharacters(std::string_view text, ErrorDetails* details) {
     const size_t found = text.find_first_of("#@[]");
     if (found == std::string_view::npos) return 0;
     if (details) details->character = std::string(1, text[found]);
-    return 10;
+    return kIllegalSymbol;
 }
 
 int CheckParenthesisBalance(std::string_view text) { return CheckBalance(text, '(', ')'); }
@@ -105,10 +105,11 @@ int CheckSeparators(std::string_view text) {
     for (char c : text) {
         if (!(isOperatorChar(c) || c == ':' || c == ';' || c == ',' || c == ')' || c == '\n' || c == '?'))
             continue;
-        if (c == ':' && !(previous == ';' || previous == ')' || previous == '\n' || previous == 0)) return 52;
+        if (c == ':' && !(previous == ';' || previous == ')' || previous == '\n' || previous == 0))
+            return kLabelAfterOperator;
         if (c == '=' && !(previous == ';' || previous == ')' || previous == ':' || previous == '(' ||
                           previous == '\n' || previous == 0))
-            return 54;
+            return kMisusedAssignment;
         previous = c;
     }
     return 0;

@@ -20,9 +20,10 @@ using Reader = int (*)(WorkText& text, zolt::VocabularyKind vocabulary);
 
 // Step 1: WorkText = CR LF + editor text (up to a zero character, if any) + CR LF.
 void LoadEditorText(WorkText& text, std::string_view editorText);
-// Step 2: 10 if the text holds '#', '@', '[' or ']'; the first one is put in details.character.
+// Step 2: kIllegalSymbol if the text holds '#', '@', '[' or ']'; the first one is put in details.character.
 int CheckForbiddenCharacters(std::string_view text, ErrorDetails* details = nullptr);
-// Step 3: 20 for a ')' without an open '(', 25 for a '(' never closed.
+// Step 3: kClosingBracketNotOpened for a ')' without an open '(', kClosingBracketMissing for a
+// '(' never closed.
 int CheckParenthesisBalance(std::string_view text);
 // Step 4 is LowerCase (text_utils.h).
 // Step 6: "pusto();" after every label colon that is followed by another colon with no
@@ -38,15 +39,15 @@ void EndLinesWithSemicolons(WorkText& text);
 void RemoveDoubledParentheses(WorkText& text);
 // Step 13: a text whose first character other than CR and LF is '(' loses that pair.
 void RemoveOuterParentheses(WorkText& text);
-// Step 14: 52 for a label colon after an operator, 54 for an '=' that does not start an
-// assignment.
+// Step 14: kLabelAfterOperator for a label colon after an operator, kMisusedAssignment for an
+// '=' that does not start an assignment.
 int CheckSeparators(std::string_view text);
 
 // Steps 6 to 13 in order.
 void NormaliseInternal(WorkText& text);
 
 // Steps 1 to 14. A null reader (no syntax selected) leaves the lowered text as it is.
-// On failure WorkText holds the text as far as it got; details.character is set for code 10.
+// On failure WorkText holds the text as far as it got; details.character is set for kIllegalSymbol.
 int TranslateEditorText(WorkText& text, std::string_view editorText, Reader reader,
                         zolt::VocabularyKind vocabulary, ErrorDetails* details = nullptr);
 

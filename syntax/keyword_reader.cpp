@@ -127,7 +127,7 @@ void TranslateRussianBuiltins(WorkText& text, zolt::VocabularyKind vocabulary) {
 }
 
 int CheckCallAfterParenthesis(std::string_view text) {
-    return text.find(")(") == std::string_view::npos ? 0 : 56;
+    return text.find(")(") == std::string_view::npos ? 0 : kNothingBetweenBrackets;
 }
 
 void ReplaceKeywords(WorkText& text, bool russian) {
@@ -143,16 +143,16 @@ int CheckIfNesting(std::string_view text) {
         const char c = charAt(text, p);
         if (level > 0) {
             if (c == '(') ++depth[level];
-            if (c == ')' && --depth[level] < 0) return 30;
+            if (c == ')' && --depth[level] < 0) return kIfWithoutThen;
         }
         if (endsAt(text, p, "ifdo")) {
             if (level == kMaxConditionLevels) return kConditionsTooDeep;
             depth[++level] = 0;
         } else if (endsAt(text, p, "thend")) {
-            if (--level < 0) return 40;
+            if (--level < 0) return kThenWithoutIf;
         }
     }
-    return level > 0 ? 30 : 0;
+    return level > 0 ? kIfWithoutThen : 0;
 }
 
 void ReplaceTwoCharacterComparisons(WorkText& text) {

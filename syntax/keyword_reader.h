@@ -2,21 +2,18 @@
 // the if-nesting check, the if-block builder and the finishing steps.
 #pragma once
 
+#include "errors.h"
 #include "text_utils.h"
 #include "vocabulary.h"
 
 namespace zolt::syntax {
 
-// Codes for limits of the readers.
-enum ReaderLimitCode {
-    kTooManyIfBlocks = 31,      // more than kMaxIfBlocks nested if-blocks
-    kConditionsTooDeep = 32,    // more than kMaxConditionLevels nested if-conditions
-};
 inline constexpr int kMaxIfBlocks = 9;
 inline constexpr int kMaxConditionLevels = 12;
 
 // Translates a lower-cased text of Zolt Russian (russian) or Zolt English into internal
-// notation. Returns 0, 56, 40, 30, 50 or a limit code.
+// notation. Returns 0, kNothingBetweenBrackets, kThenWithoutIf, kIfWithoutThen,
+// kElseWithoutIfThen, kTooManyIfBlocks or kConditionsTooDeep.
 int ReadKeywordSyntax(WorkText& text, bool russian, zolt::VocabularyKind vocabulary);
 // The same, in the shape of an intake Reader.
 int ReadZoltRussian(WorkText& text, zolt::VocabularyKind vocabulary);

@@ -125,9 +125,9 @@ int CheckBraceBalance(std::string_view text) {
     long depth = 0;
     for (char c : text) {
         if (c == '{') ++depth;
-        if (c == '}' && --depth < 0) return 20;
+        if (c == '}' && --depth < 0) return kClosingBracketNotOpened;
     }
-    return depth == 0 ? 0 : 25;
+    return depth == 0 ? 0 : kClosingBracketMissing;
 }
 
 // 'N++' -> 'N=N+1', 'N--' -> 'N=N-1', 'N+=e' -> 'N=N+e' (likewise -=, *=, /=).

@@ -1,6 +1,8 @@
 // Text utilities of the syntax layer: character classes and in-place rewrites of WorkText.
 #include "text_utils.h"
 
+#include "errors.h"
+
 namespace zolt::syntax {
 
 namespace {
@@ -71,9 +73,9 @@ int CheckBalance(std::string_view text, char open, char close) {
     long depth = 0;
     for (char c : text) {
         if (c == open) ++depth;
-        if (c == close && --depth < 0) return 20;
+        if (c == close && --depth < 0) return kClosingBracketNotOpened;
     }
-    return depth == 0 ? 0 : 25;
+    return depth == 0 ? 0 : kClosingBracketMissing;
 }
 
 bool isLowerLetter(char c) {

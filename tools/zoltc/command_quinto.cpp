@@ -74,7 +74,7 @@ int moveCommand(ArgumentList& args) {
     if (const int status = readPositionFrom(positionPath, board)) return status;
     engine.board = &board;
     const int code = boardgame::ComputerTurn(engine, program, maxSteps);
-    if (code == 222) {
+    if (code == zolt::kMoveMade) {
         const boardgame::Square s = *board.lastComputerMark();
         std::cout << "move " << s.column + 1 << " " << s.row + 1 << "\n";
         return 0;

@@ -100,7 +100,7 @@ int runCommand(ArgumentList& args) {
     } else if (engine.RunBounded(engine.entryInstruction(), maxSteps) != zolt::LockRunEnd::Finished) {
         failure = engine.runError();
     }
-    if (failure == 222) failure = 0;  // a board move ends the run; it is not an error
+    if (failure == zolt::kMoveMade) failure = 0;  // a board move ends the run; it is not an error
     if (failure) return reportError(failure, {});
     for (const auto& [utf8, name] : shown) {
         const zolt::Cell* cell = engine.findCell(name);

@@ -35,10 +35,11 @@ MoveAnswer ProgramPlayer::move(const Board& board, int side) {
     answer.square = turn.move;
     if (!turn.move) answer.problem = "found no empty square";
     if (turn.fallback)
-        answer.messages.push_back(turn.code == 0     ? "made no move; the first empty square was played for it"
-                                  : turn.code == 200 ? "ran past --max-steps; the first empty square was played for it"
-                                                     : "stopped with error " + std::to_string(turn.code) +
-                                                           "; the first empty square was played for it");
+        answer.messages.push_back(
+            turn.code == 0                   ? "made no move; the first empty square was played for it"
+            : turn.code == zolt::kRunStopped ? "ran past --max-steps; the first empty square was played for it"
+                                             : "stopped with error " + std::to_string(turn.code) +
+                                                   "; the first empty square was played for it");
     return answer;
 }
 
