@@ -159,7 +159,7 @@ void TForm1::playComputerMove() {
         startNewGame();
         return;
     }
-    if (turn.code != 222 && turn.code != 0) {  // an error or Stop, already shown: the game halts here
+    if (turn.code != zolt::kMoveMade && turn.code != 0) {  // an error or Stop, already shown: the game halts here
         stopComputerGame();
         return;
     }

@@ -144,7 +144,7 @@ void TForm1::BStopCClick() {
 }
 
 void TForm1::BStopIClick() {
-    if (compiling_) engine_.setErrorCode(210);
+    if (compiling_) engine_.setErrorCode(zolt::kCompileStopped);
 }
 
 }  // namespace boardgame

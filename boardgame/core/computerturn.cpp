@@ -24,7 +24,7 @@ int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long max
             if (maxSteps < 0) {
                 engine.RunProgram(program);
             } else if (stepsLeft <= 0) {
-                engine.stopRun(200);  // the turn's limit ends it as a run's own limit would
+                engine.stopRun(zolt::kRunStopped);  // the turn's limit ends it as a run's own limit would
             } else {
                 long long steps = 0;
                 engine.RunBounded(program, stepsLeft, &steps);

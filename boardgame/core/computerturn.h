@@ -6,12 +6,13 @@
 
 namespace boardgame {
 
-// How a turn ended: the RunError of the run that ended the scan (222 after a move; 200, 201, 202
-// or a run-time error otherwise, already shown through the engine's showError hook), or 0 when
-// every run finished and the computer passes.
+// How a turn ended: the RunError of the run that ended the scan (kMoveMade after a move;
+// kRunStopped, kMoveOffBoard, kMoveToBusySquare or a run-time error otherwise, already shown
+// through the engine's showError hook), or 0 when every run finished and the computer passes.
 //
 // With a step limit (zoltc; the game has none) the whole turn runs at most maxSteps instructions,
-// every run a bounded one that shows nothing, and the turn stops with 200 when they are used up.
+// every run a bounded one that shows nothing, and the turn stops with kRunStopped when they are
+// used up.
 // Each run counts as at least one step, so a program that moves the scan back with empty runs
 // ends too.
 int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long maxSteps = -1);

@@ -38,7 +38,7 @@ TurnOutcome PlayTurn(zolt::Engine& engine, zolt::Instruction* program, Board& bo
     TurnOutcome outcome;
     outcome.code = ComputerTurn(engine, program, maxSteps);
     engine.board = host;
-    if (outcome.code == 222) {
+    if (outcome.code == zolt::kMoveMade) {
         outcome.move = view.placed();
         return outcome;
     }

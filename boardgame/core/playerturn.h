@@ -25,7 +25,7 @@ private:
 };
 
 struct TurnOutcome {
-    int code = 0;                 // ComputerTurn's: 222 moved, 0 passed, otherwise the error that ended it
+    int code = 0;                 // ComputerTurn's: kMoveMade moved, 0 passed, otherwise the error that ended it
     std::optional<Square> move;   // the square played, by the program or in its place
     bool fallback = false;        // the program made no move and the first empty square was played
 };

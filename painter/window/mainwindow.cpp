@@ -382,7 +382,7 @@ void TForm1::showError(int code) { mindloom::ShowError(*Form8, code, {}); }
 void TForm1::BStopCClick() { engine_.RequestStop(); }
 
 void TForm1::BStopIClick() {
-    engine_.setErrorCode(210);
+    engine_.setErrorCode(zolt::kCompileStopped);
     BStopI->hide();
 }
 

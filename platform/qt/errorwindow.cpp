@@ -84,7 +84,7 @@ void TForm8::Button2Click() {
 
 void ShowError(TForm8& window, int code, const zolt::ErrorDetails& details, const std::string& programName) {
     window.present(code, details, programName);
-    if (code == 210 && window.hideCompileStop) window.hideCompileStop();
+    if (code == zolt::kCompileStopped && window.hideCompileStop) window.hideCompileStop();
     showModal(window);
 }
 

@@ -36,7 +36,7 @@ public:
     void setHelpWindow(HelpWindow* help) { help_ = help; }
     // Run before the help opens (the painter hides its statement window).
     std::function<void()> beforeHelp;
-    // Run for code 210, reading stopped: the main window hides its Stop button BStopI.
+    // Run for kCompileStopped, reading stopped: the main window hides its Stop button BStopI.
     std::function<void()> hideCompileStop;
 
     // Writes the lines of a code without showing the window. Windows-1251 texts.

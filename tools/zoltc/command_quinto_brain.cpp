@@ -176,7 +176,7 @@ std::vector<std::string> Brain::move() {
         std::string why = player_.name;
         if (turn.code == 0) {
             why += " made no move";
-        } else if (turn.code == 200) {
+        } else if (turn.code == zolt::kRunStopped) {
             why += " ran past " + std::to_string(maxSteps_) + " steps";
         } else {
             const zolt::ErrorText text = zolt::describeError(turn.code, {});
