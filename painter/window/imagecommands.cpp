@@ -176,7 +176,7 @@ void TForm1::NPClick() {
 
 void TForm1::N24Click() {
     if (DemoRunning || busy_) return;
-    if (playDemonstration) playDemonstration();
+    playDemonstrationWithNotice();
 }
 
 void TForm1::N25Click() { Help->openKeywordIndex(); }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -176,6 +178,16 @@ void TForm1::createSystemButtons() {
         connect(button, &QPushButton::clicked, this, place.click);
         *place.button = button;
     }
+    demoNotice = new QLabel(QStringLiteral("Click or press a key to stop the demonstration"), PanSyS);
+    demoNotice->setTextFormat(Qt::PlainText);
+    QFont bold = demoNotice->font();
+    bold.setPointSize(10);
+    bold.setBold(true);
+    demoNotice->setFont(bold);
+    demoNotice->setStyleSheet(QStringLiteral("color: #800000;"));
+    demoNotice->move(552, (kSystemPanelHeight - demoNotice->sizeHint().height()) / 2);
+    demoNotice->resize(demoNotice->sizeHint());
+    demoNotice->hide();
 }
 
 void TForm1::createPalette() {
@@ -401,14 +413,27 @@ void TForm1::FormShow() {
     if (!loadReport_.message.empty() || !toolPictures_.problems().isEmpty()) showLoadMessage();
     if (const QScreen* screen = Form14->screen())
         Form14->move(screen->availableGeometry().center() - Form14->rect().center());
+    // The first start plays the demonstration and asks nothing; later starts offer the choice.
+    const QVariant playAtStart = settings ? settings->value(QLatin1String(kPlayAtStartKey)) : QVariant();
+    Form14->playAtStart->setVisible(playAtStart.isValid());
+    Form14->playAtStart->setChecked(!playAtStart.isValid() || playAtStart.toBool());
     mindloom::showModal(*Form14);
-    FormPaint();
+    if (settings) settings->setValue(QLatin1String(kPlayAtStartKey), Form14->playAtStart->isChecked());
+    if (Form14->playAtStart->isChecked()) FormPaint();
+    paintedOnce_ = true;
 }
 
 void TForm1::FormPaint() {
     if (paintedOnce_) return;
     paintedOnce_ = true;
-    if (playDemonstration) playDemonstration();
+    playDemonstrationWithNotice();
+}
+
+void TForm1::playDemonstrationWithNotice() {
+    if (!playDemonstration) return;
+    demoNotice->show();
+    playDemonstration();
+    demoNotice->hide();
 }
 
 // The library's report and the button pictures that could not be read, in one message.

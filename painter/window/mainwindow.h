@@ -21,8 +21,10 @@ class QAction;
 class QButtonGroup;
 class QFrame;
 class QMenu;
+class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSettings;
 class QScrollArea;
 class QTimer;
 class QToolButton;
@@ -67,6 +69,7 @@ public:
 
     // ---- controls ----------------------------------------------------------------------------
     QFrame* PanSyS;
+    QLabel* demoNotice;  // beside the system buttons while the demonstration plays
     QPushButton* BSO;   // "Undo"
     QPushButton* BSV;   // "Cut"
     QPushButton* BSC;   // "Copy"
@@ -113,6 +116,10 @@ public:
     std::function<void()> showStatementMenu;
     // The demonstration, played at the first paint and by "Choose me (Start demonstration)".
     std::function<void()> playDemonstration;
+    // The platform's settings store, where the start window's "Play the demonstration at start"
+    // is kept; none: every start is a first one.
+    QSettings* settings = nullptr;
+    static constexpr const char* kPlayAtStartKey = "demonstration/playAtStart";
 
     // ---- palette and effects -----------------------------------------------------------------
     void BBClick(QToolButton* sender);
@@ -198,6 +205,8 @@ private:
     void FormCreate();
     void FormShow();
     void FormPaint();
+    // Plays the demonstration with the line that tells how to stop it.
+    void playDemonstrationWithNotice();
     void createSystemButtons();
     void createPalette();
     void createCanvas();

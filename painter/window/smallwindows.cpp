@@ -1,6 +1,7 @@
 #include "smallwindows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -94,6 +95,8 @@ TForm14::TForm14(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Label3 = textLabel(QStringLiteral("most fascinating"), frame, 14, true);
     Label4 = textLabel(QStringLiteral("       logic game."), frame, 14, true);
     Label5 = textLabel(QStringLiteral("Draw, and read how your tools draw."), frame, 10, true);
+    playAtStart = new QCheckBox(QStringLiteral("Play the demonstration at start"), frame);
+    playAtStart->setChecked(true);
     Button1 = resultButton(this, QStringLiteral("OK"), 1);
     Button1->setParent(frame);
 
@@ -104,6 +107,7 @@ TForm14::TForm14(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     texts->addSpacing(12);
     texts->addWidget(Label5);
     texts->addStretch(1);
+    texts->addWidget(playAtStart);
     texts->addWidget(Button1, 0, Qt::AlignHCenter);
     inner->addLayout(texts);
     auto* outer = new QVBoxLayout(this);

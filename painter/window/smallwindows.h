@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -32,6 +33,8 @@ public:
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
+    // "Play the demonstration at start": shown from the second start on.
+    QCheckBox* playAtStart;
     QPushButton* Button1;  // "OK", result 1
 };
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -206,6 +207,19 @@ TEST_F(DemoWindowTest, MenuClickStopsItWithinOneCommandAndPutsEverythingBack) {
     for (int i = 0; i < static_cast<int>(lib.effects.size()); ++i)
         EXPECT_EQ(window.effectItem(i)->isVisible(), lib.effects[i].alive());
     EXPECT_FALSE(window.BSO->isEnabled());
+}
+
+TEST_F(DemoWindowTest, ALineOnTheWindowSaysHowToStopItWhileItPlays) {
+    auto answers = answering();
+    bool lineShown = false;
+    watch([&] {
+        lineShown = !window.demoNotice->isHidden();
+        QMetaObject::invokeMethod(window.N1, "aboutToShow");  // then the user opens a menu
+    });
+    window.N24Click();
+    EXPECT_TRUE(lineShown);
+    EXPECT_EQ(window.demoNotice->text(), "Click or press a key to stop the demonstration");
+    EXPECT_TRUE(window.demoNotice->isHidden());
 }
 
 TEST_F(DemoWindowTest, ClosingDuringItAsksTheUsualQuestionsAfterItStopped) {

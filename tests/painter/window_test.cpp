@@ -2,6 +2,7 @@
 // commands with their questions, closing, the clipboard and the blinking frame.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -732,3 +734,49 @@ TEST(ToolPictureFiles, ManyUnreadablePicturesAreNamedTenAtATime) {
 
 }  // namespace
 }  // namespace paintertest
+
+namespace paintertest {
+namespace {
+
+// Three starts on one settings store: the first plays the demonstration without asking, the
+// second offers the choice and the learner turns it off, the third remembers that.
+TEST(WindowStart, TheStartWindowOffersPlayingTheDemonstrationFromTheSecondStartOn) {
+    QTemporaryDir dir;
+    QSettings store(dir.filePath("pictor.ini"), QSettings::IniFormat);
+    struct Start {
+        bool offered, checked, answer;  // the check box shown, its state, what the learner leaves
+        int plays;                      // demonstrations played after this start
+    };
+    int plays = 0;
+    for (const Start& start : {Start{false, true, true, 1}, Start{true, true, false, 1}, Start{true, false, false, 1}}) {
+        painter::TForm1 window(std::filesystem::path(dir.path().toStdString()));
+        window.settings = &store;
+        window.playDemonstration = [&] {
+            ++plays;
+            EXPECT_FALSE(window.demoNotice->isHidden()) << "the line that says how to stop it";
+        };
+        ModalAnswers answers;
+        answers.expect<painter::TForm14>([&](painter::TForm14& form) {
+            EXPECT_EQ(!form.playAtStart->isHidden(), start.offered);
+            EXPECT_EQ(form.playAtStart->isChecked(), start.checked);
+            EXPECT_EQ(form.playAtStart->text(), "Play the demonstration at start");
+            form.playAtStart->setChecked(start.answer);
+            return 1;
+        });
+        window.show();
+        for (int i = 0; i < 20 && answers.shown() == 0; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(plays, start.plays);
+        EXPECT_TRUE(window.demoNotice->isHidden());
+        EXPECT_EQ(store.value(painter::TForm1::kPlayAtStartKey).toBool(), start.answer);
+        window.hide();
+    }
+    // "Choose me (Start demonstration)" still plays it.
+    painter::TForm1 window(std::filesystem::path(dir.path().toStdString()));
+    window.playDemonstration = [&] { ++plays; };
+    window.N24Click();
+    EXPECT_EQ(plays, 2);
+}
+
+}  // namespace
+}  // namespace paintertest
+
