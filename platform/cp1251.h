@@ -13,6 +13,8 @@ char32_t cp1251ToUnicode(unsigned char byte);
 std::optional<unsigned char> unicodeToCp1251(char32_t codePoint);
 
 std::string cp1251ToUtf8(std::string_view text);
+// Appends a code point (up to U+10FFFF) as UTF-8.
+void appendUtf8(std::string& out, char32_t codePoint);
 
 struct Utf8Conversion {
     std::string text;        // Windows-1251 bytes when ok

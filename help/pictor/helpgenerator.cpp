@@ -154,12 +154,27 @@ std::string attribute(std::string_view tag, std::string_view name) {
 // HTML text as read: the character entities the pages use turned back into their characters.
 std::string plainText(std::string_view html) {
     static const std::pair<std::string_view, std::string_view> kEntities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"}, {"&amp;", "&"},
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"},
         {"&nbsp;", " "}, {"&times;", "\u00D7"}, {"&middot;", "\u00B7"},
     };
     std::string out;
     for (std::size_t i = 0; i < html.size();) {
         bool replaced = false;
+        // Numeric entities ("&#39;", "&#x27;"), written out as UTF-8.
+        if (html.substr(i, 2) == "&#") {
+            const bool hex = html.substr(i + 2, 1) == "x" || html.substr(i + 2, 1) == "X";
+            const std::size_t digits = i + (hex ? 3 : 2), end = html.find(';', digits);
+            unsigned long code = 0;
+            const std::string number(html.substr(digits, end == std::string_view::npos ? 0 : end - digits));
+            if (!number.empty() && number.size() <= 6 &&
+                number.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") == std::string::npos)
+                code = std::stoul(number, nullptr, hex ? 16 : 10);
+            if (code > 0 && code <= 0x10FFFF) {
+                mindloom::appendUtf8(out, static_cast<char32_t>(code));
+                i = end + 1;
+                continue;
+            }
+        }
         if (html[i] == '&')
             for (const auto& [entity, character] : kEntities)
                 if (html.substr(i, entity.size()) == entity) {

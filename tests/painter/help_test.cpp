@@ -155,7 +155,7 @@ TEST_F(PictorHelp, EveryIndexEntryReadsWholeAndTellsItsPageApart) {
     std::map<QString, QString> pageOf;
     for (const auto& [text, link] : entries) {
         EXPECT_TRUE(pageOf.insert({text, link}).second) << "twice: " << text.toStdString();
-        EXPECT_FALSE(text.contains(QRegularExpression("&[a-z]+"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QRegularExpression("&#?\\w+"))) << text.toStdString();  // no entity left
     }
     const std::pair<const char*, const char*> expected[] = {
         {"Tools: Pencil", "2.html"},
