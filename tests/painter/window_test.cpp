@@ -93,6 +93,13 @@ TEST_F(WindowTest, CaptionsOfTheMenusAndSystemButtons) {
     QStringList buttons;
     for (QPushButton* button : {window->BSO, window->BSV, window->BSC, window->BSV1, window->BSV2}) buttons << button->text();
     EXPECT_EQ(buttons, QStringList({"Undo", "Cut", "Copy", "Paste", "Paste"}));
+    // The two "Paste" buttons tell opaque from transparent; each button names its key.
+    EXPECT_TRUE(window->BSV1->toolTip().startsWith("Paste with an opaque background"));
+    EXPECT_TRUE(window->BSV2->toolTip().startsWith("Paste with a transparent background"));
+    const std::pair<QPushButton*, const char*> keys[] = {{window->BSO, "Ctrl+Z"}, {window->BSV, "Ctrl+X"},
+                                                         {window->BSC, "Ctrl+C"}, {window->BSV1, "Ctrl+V"},
+                                                         {window->BSV2, "Ctrl+Shift+V"}};
+    for (const auto& [button, key] : keys) EXPECT_TRUE(button->toolTip().endsWith(QStringLiteral("(%1)").arg(key))) << key;
 }
 
 TEST_F(WindowTest, PaletteShowsEveryToolThreeARowAfterTheSelectButton) {
