@@ -389,7 +389,14 @@ void TForm1::installEngineHooks() {
     engine_.hooks.showError = [this](int code) { showError(code); };
 }
 
-void TForm1::showError(int code) { mindloom::ShowError(*Form8, code, {}); }
+void TForm1::showError(int code) {
+    // An effect stopped between points: its Stop button and progress go before the message comes.
+    if (effectStopShown_) {
+        BStopC->hide();
+        effectProgress->hide();
+    }
+    mindloom::ShowError(*Form8, code, {});
+}
 
 void TForm1::BStopCClick() { engine_.RequestStop(); }
 

@@ -567,8 +567,10 @@ TEST_F(WindowTest, ALongBufferEffectShowsItsProgressAnswersStopAndLeavesItsUndo)
     window->workbench().openImage(white);
     window->showChanges();
     ModalAnswers answers;
-    answers.expect<mindloom::TForm8>([](mindloom::TForm8& error) {
+    answers.expect<mindloom::TForm8>([this](mindloom::TForm8& error) {
         EXPECT_EQ(error.L2->text(), "  was interrupted.");
+        EXPECT_TRUE(window->BStopC->isHidden()) << "the stopped run's button went before the message";
+        EXPECT_TRUE(window->effectProgress->isHidden());
         return 1;
     });
     // The user waits for the Stop button and the progress, then presses Stop.
