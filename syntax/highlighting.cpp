@@ -136,6 +136,44 @@ bool draws(const std::string& name) {
     return false;
 }
 
+// Windows-1251 Cyrillic letters outside А-я that names may hold: Ё ё, Ukrainian, Belarusian and
+// Serbian letters.
+bool isOtherCyrillicLetter(unsigned char b) {
+    switch (b) {
+        case 0x80: case 0x81: case 0x83: case 0x8A: case 0x8C: case 0x8D: case 0x8E: case 0x8F:
+        case 0x90: case 0x9A: case 0x9C: case 0x9D: case 0x9E: case 0x9F: case 0xA1: case 0xA2:
+        case 0xA3: case 0xA5: case 0xA8: case 0xAA: case 0xAF: case 0xB2: case 0xB3: case 0xB4:
+        case 0xB8: case 0xBA: case 0xBC: case 0xBD: case 0xBE: case 0xBF:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isCyrillicLetter(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0xC0 || isOtherCyrillicLetter(b);
+}
+
+bool isLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool isNameByte(char c) { return isLatinLetter(c) || isCyrillicLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+// The Latin letter a Cyrillic one is taken for, in the case it looks like it; 0 for none.
+char latinTwinOf(char c) {
+    switch (static_cast<unsigned char>(c)) {
+        case 0xC0: return 'A';  case 0xC2: return 'B';  case 0xC5: return 'E';  case 0xCA: return 'K';
+        case 0xCC: return 'M';  case 0xCD: return 'H';  case 0xCE: return 'O';  case 0xD0: return 'P';
+        case 0xD1: return 'C';  case 0xD2: return 'T';  case 0xD3: return 'Y';  case 0xD5: return 'X';
+        case 0xE0: return 'a';  case 0xE2: return 'B';  case 0xE5: return 'e';  case 0xEA: return 'k';
+        case 0xEC: return 'M';  case 0xED: return 'H';  case 0xEE: return 'o';  case 0xF0: return 'p';
+        case 0xF1: return 'c';  case 0xF2: return 'T';  case 0xF3: return 'y';  case 0xF5: return 'x';
+        case 0xB2: return 'I';  case 0xB3: return 'i';  case 0xA3: return 'J';  case 0xBC: return 'j';
+        case 0xBD: return 'S';  case 0xBE: return 's';
+        default: return 0;
+    }
+}
+
 // Offers the editor a pause at every multiple of the interval; false: abandon the pass.
 bool keepGoing(const HighlightPause& pause, Pos position) {
     return !pause || position % kHighlightPauseInterval != 0 || pause();
@@ -156,6 +194,7 @@ public:
         for (const std::string& connective : connectivesOf(syntax_))
             if (!maskConnective(connective)) return std::nullopt;
         if (!scanCalledNames()) return std::nullopt;
+        if (!scanLookAlikeNames()) return std::nullopt;
         return std::move(result_);
     }
 
@@ -245,6 +284,45 @@ private:
             nameStart = p + 1;
         }
         return true;
+    }
+
+    // Names in the mask (keywords and connectives are blanks there, quoted text is skipped) whose
+    // letters can be taken for others.
+    bool scanLookAlikeNames() {
+        bool quoted = false;
+        Pos nameStart = 0;  // 0: not inside a name
+        for (Pos p = 1; p <= lastPos(mask_); ++p) {
+            if (!keepGoing(pause_, p)) return false;
+            const char c = charAt(mask_, p);
+            const bool inName = !quoted && isNameByte(c);
+            if (inName && nameStart == 0) nameStart = p;
+            if (!inName && nameStart != 0) {
+                checkName(nameStart, p - nameStart);
+                nameStart = 0;
+            }
+            if (c == '"') quoted = !quoted;
+        }
+        if (nameStart != 0) checkName(nameStart, lastPos(mask_) + 1 - nameStart);
+        return true;
+    }
+
+    void checkName(Pos start, Pos length) {
+        bool latin = false, cyrillic = false, allTwinned = true;
+        std::string twin;
+        for (Pos i = 0; i < length; ++i) {
+            const char c = charAt(mask_, start + i);
+            latin = latin || isLatinLetter(c);
+            if (!isCyrillicLetter(c)) {
+                twin += c;
+                continue;
+            }
+            cyrillic = true;
+            const char t = latinTwinOf(c);
+            allTwinned = allTwinned && t != 0;
+            twin += t;
+        }
+        if (!cyrillic || (!latin && !allTwinned)) return;
+        result_.lookAlike.push_back({{start, length}, latin, allTwinned ? twin : std::string()});
     }
 
     int syntax_;

@@ -21,10 +21,20 @@ struct TextRange {
     bool operator==(const TextRange&) const = default;
 };
 
+// A name that can be taken for another: Cyrillic and Latin letters mixed in it, or only Cyrillic
+// letters that look like Latin ones (the Cyrillic "хх" reads as the Latin "xx" but is another name).
+struct LookAlikeName {
+    TextRange range;
+    bool mixed = false;      // Cyrillic and Latin letters together; else Cyrillic look-alikes only
+    std::string latinTwin;   // the Latin name it looks like; empty when a letter has no Latin twin
+    bool operator==(const LookAlikeName&) const = default;
+};
+
 struct Highlighting {
     std::string text;              // the editor text with canonical keywords, same length
     std::vector<TextRange> bold;   // keyword spans: the first 299 found, then the last one
     std::vector<TextRange> red;    // names called like functions that are none
+    std::vector<LookAlikeName> lookAlike;  // names written with look-alike letters
     char drawMode = 'b';           // 'n' once a drawing call is found (painter only)
 };
 

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <cp1251.h>
 #include <highlighting.h>
@@ -59,6 +60,20 @@ QString fromCp1251(std::string_view bytes) {
     return text;
 }
 
+// The tooltip of a look-alike name, `name` as the editor shows it.
+QString lookAlikeTip(const QString& name, const zolt::syntax::LookAlikeName& found) {
+    const QString twin = QString::fromLatin1(found.latinTwin.data(), static_cast<qsizetype>(found.latinTwin.size()));
+    if (!found.mixed)
+        return QStringLiteral("\u201C%1\u201D is written in Cyrillic letters that look like Latin ones: "
+                              "it is not the name \u201C%2\u201D.")
+            .arg(name, twin);
+    if (twin.isEmpty())
+        return QStringLiteral("\u201C%1\u201D mixes Cyrillic and Latin letters, which can look alike.").arg(name);
+    return QStringLiteral("\u201C%1\u201D mixes Cyrillic and Latin letters: it is not the name \u201C%2\u201D "
+                          "written in Latin letters.")
+        .arg(name, twin);
+}
+
 // Bold keywords and red names are drawn as formats of the blocks' layouts, as a syntax
 // highlighter does: they are no edit of the document, so they neither enter the undo history
 // nor set the modified mark. The document itself holds plain text in the editor's one font.
@@ -67,6 +82,9 @@ void applyFormats(QTextDocument& document, const EditorText& text, const zolt::s
     bold.setFontWeight(QFont::Bold);
     QTextCharFormat red;
     red.setForeground(QColor(255, 0, 0));
+    QTextCharFormat lookAlike;  // a name that can be taken for another: a wavy underline
+    lookAlike.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    lookAlike.setUnderlineColor(QColor(224, 112, 0));
     QHash<int, QList<QTextLayout::FormatRange>> byBlock;  // block number -> its ranges
     auto add = [&](zolt::syntax::TextRange range, const QTextCharFormat& format) {
         if (range.length <= 0 || range.start < 1) return;
@@ -86,6 +104,7 @@ void applyFormats(QTextDocument& document, const EditorText& text, const zolt::s
     };
     for (const zolt::syntax::TextRange& range : result.bold) add(range, bold);
     for (const zolt::syntax::TextRange& range : result.red) add(range, red);
+    for (const zolt::syntax::LookAlikeName& name : result.lookAlike) add(name.range, lookAlike);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         block.layout()->setFormats(byBlock.value(block.blockNumber()));
     }
@@ -177,6 +196,25 @@ void ProgramEdit::keyPressEvent(QKeyEvent* event) {
     QTextEdit::keyPressEvent(event);
 }
 
+QString ProgramEdit::lookAlikeTipAt(int position) const {
+    for (const LookAlikeMark& mark : lookAlikeMarks_)
+        if (position >= mark.from && position <= mark.to) return mark.tip;
+    return {};
+}
+
+bool ProgramEdit::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTextEdit::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = lookAlikeTipAt(cursorForPosition(help->pos()).position());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, viewport());
+    }
+    return true;
+}
+
 void ProgramEdit::keyReleaseEvent(QKeyEvent* event) {
     QTextEdit::keyReleaseEvent(event);
     emit keyReleased();
@@ -223,6 +261,18 @@ void ProgramEdit::HighlightKeywords() {
         applyHighlighting(*this, text, *result, respell_);
         applying_ = false;
         drawMode_ = result->drawMode;
+        lookAlikeMarks_.clear();
+        for (const zolt::syntax::LookAlikeName& name : result->lookAlike) {
+            const auto first = static_cast<std::size_t>(name.range.start - 1);
+            const std::size_t last = first + static_cast<std::size_t>(name.range.length) - 1;
+            if (name.range.start < 1 || name.range.length < 1 || last >= text.position.size()) continue;
+            const int from = text.position[first];
+            const int to = text.position[last] + 1;
+            QTextCursor span(document());
+            span.setPosition(from);
+            span.setPosition(to, QTextCursor::KeepAnchor);
+            lookAlikeMarks_.push_back({from, to, lookAlikeTip(span.selectedText(), name)});
+        }
         QTextCursor cursor = textCursor();
         cursor.setPosition(std::min(caret, document()->characterCount() - 1));
         setTextCursor(cursor);

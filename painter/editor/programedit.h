@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <vocabulary.h>
 
@@ -57,6 +58,9 @@ public:
     bool highlightRunning() const { return running_; }
     // 'n' when the last pass found a drawing call, else 'b' (painter vocabulary).
     char drawMode() const { return drawMode_; }
+    // What the tooltip says of a look-alike name at a document position (the name's characters and
+    // the place just after it); empty where no such name is.
+    QString lookAlikeTipAt(int position) const;
 
 signals:
     // EdKeyUp: the painter stops its demonstration or shows its statement window here.
@@ -65,6 +69,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;    // EdKeyDown, then the edit itself
     void keyReleaseEvent(QKeyEvent* event) override;  // EdKeyUp
+    bool viewportEvent(QEvent* event) override;       // tooltips over look-alike names
 
 private:
     void EdChange();
@@ -81,6 +86,13 @@ private:
     bool showTextPending_ = false;
     bool respell_ = true;
     char drawMode_ = 'b';
+    // Look-alike names found by the last pass: document positions and what their tooltip says.
+    struct LookAlikeMark {
+        int from = 0;
+        int to = 0;  // just after the name
+        QString tip;
+    };
+    std::vector<LookAlikeMark> lookAlikeMarks_;
 };
 
 // `Sintex`: the five syntaxes, "Zolt English" selected at start. `entered` is SintexEnter.

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cp1251.h>
 
@@ -74,6 +75,43 @@ TEST_F(EditorTest, NamesCalledLikeFunctionsThatAreNoneAreRed) {
     ed.showText("point(x,y,color(x,y))");
     EXPECT_EQ(redMask(ed).find('R'), std::string::npos);
     EXPECT_EQ(ed.drawMode(), 'b');
+}
+
+TEST_F(EditorTest, LookAlikeNamesAreUnderlinedAndSaySoInATooltip) {
+    ed.setSyntax(1);
+    ed.showText(mindloom::utf8ToCp1251("ХХ=X\r\nSum=Sum+Mоst").text);
+    ed.resize(400, 200);
+    ed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
+    auto underlined = [&] {
+        std::string mask;
+        const int length = ed.document()->characterCount() - 1;
+        for (int i = 0; i < length; ++i)
+            mask += formatAt(ed, i).underlineStyle() == QTextCharFormat::WaveUnderline ? 'U' : '.';
+        return mask;
+    };
+    EXPECT_EQ(underlined(), "UU...........UUUU");
+    EXPECT_EQ(ed.lookAlikeTipAt(0),
+              QString::fromUtf8("\u201CХХ\u201D is written in Cyrillic letters that look like Latin ones: it is not "
+                                "the name \u201CXX\u201D."));
+    EXPECT_EQ(ed.lookAlikeTipAt(14),
+              QString::fromUtf8("\u201CMоst\u201D mixes Cyrillic and Latin letters: it is not the name \u201CMost\u201D "
+                                "written in Latin letters."));
+    EXPECT_TRUE(ed.lookAlikeTipAt(5).isEmpty()) << "Sum is all Latin";
+
+    // The tooltip shows where the mouse rests on such a name, and nowhere else.
+    QTextCursor onName(ed.document());
+    onName.setPosition(1);
+    const QPoint overName = ed.cursorRect(onName).center();
+    QHelpEvent help(QEvent::ToolTip, overName, ed.viewport()->mapToGlobal(overName));
+    QApplication::sendEvent(ed.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), ed.lookAlikeTipAt(0));
+    QTextCursor onSum(ed.document());
+    onSum.setPosition(7);
+    const QPoint overSum = ed.cursorRect(onSum).center();
+    QHelpEvent elsewhere(QEvent::ToolTip, overSum, ed.viewport()->mapToGlobal(overSum));
+    QApplication::sendEvent(ed.viewport(), &elsewhere);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST_F(EditorTest, RussianKeywordsAndLineBreaksKeepTheirPlaces) {

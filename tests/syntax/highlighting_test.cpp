@@ -127,6 +127,42 @@ TEST(HighlightStoredPrograms, DrawModeAndKnownNamesMatchTheLibraries) {
     EXPECT_GT(checked, 100);
 }
 
+struct LookAlikeCase {
+    const char* editor;  // UTF-8
+    int syntax;
+    std::vector<LookAlikeName> expected;  // twins in Windows-1251, which for them is ASCII
+};
+
+class HighlightLookAlikeTest : public ::testing::TestWithParam<LookAlikeCase> {};
+
+TEST_P(HighlightLookAlikeTest, MarksNamesThatCanBeTakenForOthers) {
+    const LookAlikeCase& c = GetParam();
+    const std::vector<LookAlikeName> found = analyse(c.editor, c.syntax, VocabularyKind::Board).lookAlike;
+    ASSERT_EQ(found.size(), c.expected.size()) << c.editor;
+    for (size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].range, c.expected[i].range) << c.editor << " #" << i;
+        EXPECT_EQ(found[i].mixed, c.expected[i].mixed) << c.editor << " #" << i;
+        EXPECT_EQ(found[i].latinTwin, c.expected[i].latinTwin) << c.editor << " #" << i;
+    }
+}
+
+const LookAlikeCase kLookAlikeCases[] = {
+    // The standard player's Cyrillic names beside the Latin x and y (positions count bytes).
+    {"A=A-В; В=1; ХХ=X; УУ=Y;", kZoltEnglish,
+     {{{5, 1}, false, "B"}, {{8, 1}, false, "B"}, {{13, 2}, false, "XX"}, {{19, 2}, false, "YY"}}},
+    {"хх=x; в=0", kZoltRussian, {{{1, 2}, false, "xx"}, {{7, 1}, false, "B"}}},
+    // Latin and Cyrillic in one name; a Cyrillic letter without a Latin twin leaves none.
+    {"Most=Mоst+1", kZoltEnglish, {{{6, 4}, true, "Most"}}},
+    {"nд=1", kBasic, {{{1, 2}, true, ""}}},
+    {"а1_в=2", kCpp, {{{1, 4}, false, "a1_B"}}},
+    // Ordinary names in one script, keywords, quoted text and numbers are left alone.
+    {"Если Клетка(x,y)=пустая Тогда Ход(x,y); Переход на м1", kZoltRussian, {{{52, 2}, false, "M1"}}},
+    {"If Sum>=Most Then Most=Sum; N1=4", kZoltEnglish, {}},
+    {"x=\"хх\"; дом=12", kZoltEnglish, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, HighlightLookAlikeTest, ::testing::ValuesIn(kLookAlikeCases));
+
 TEST(HighlightSpans, KeepTheFirst299AndTheLast) {
     std::string text;
     for (int i = 0; i < 305; ++i) text += "if ";
@@ -150,8 +186,9 @@ TEST(HighlightPauses, OfferedEvery200CharactersAndCanAbandonThePass) {
     const std::string longText(450, 'x');
     calls = 0;
     EXPECT_TRUE(ComputeHighlighting(longText, kCpp, VocabularyKind::Painter, count).has_value());
-    // Three keyword scans and the name scan (which also sees the appended blank), two pauses each.
-    EXPECT_EQ(calls, 8);
+    // Three keyword scans, the called-name scan and the look-alike scan (both of which also see
+    // the appended blank), two pauses each.
+    EXPECT_EQ(calls, 10);
 
     int allowed = 3;
     auto typing = [&] { return --allowed > 0; };
