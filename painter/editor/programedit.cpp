@@ -64,12 +64,12 @@ QString fromCp1251(std::string_view bytes) {
 QString lookAlikeTip(const QString& name, const zolt::syntax::LookAlikeName& found) {
     const QString twin = QString::fromLatin1(found.latinTwin.data(), static_cast<qsizetype>(found.latinTwin.size()));
     if (!found.mixed)
-        return QStringLiteral("\u201C%1\u201D is written in Cyrillic letters that look like Latin ones: "
+        return QStringLiteral("\u201C%1\u201D is written in Cyrillic letters that look like Latin ones:\n"
                               "it is not the name \u201C%2\u201D.")
             .arg(name, twin);
     if (twin.isEmpty())
         return QStringLiteral("\u201C%1\u201D mixes Cyrillic and Latin letters, which can look alike.").arg(name);
-    return QStringLiteral("\u201C%1\u201D mixes Cyrillic and Latin letters: it is not the name \u201C%2\u201D "
+    return QStringLiteral("\u201C%1\u201D mixes Cyrillic and Latin letters:\nit is not the name \u201C%2\u201D "
                           "written in Latin letters.")
         .arg(name, twin);
 }

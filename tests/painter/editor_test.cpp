@@ -92,10 +92,10 @@ TEST_F(EditorTest, LookAlikeNamesAreUnderlinedAndSaySoInATooltip) {
     };
     EXPECT_EQ(underlined(), "UU...........UUUU");
     EXPECT_EQ(ed.lookAlikeTipAt(0),
-              QString::fromUtf8("\u201CХХ\u201D is written in Cyrillic letters that look like Latin ones: it is not "
+              QString::fromUtf8("\u201CХХ\u201D is written in Cyrillic letters that look like Latin ones:\nit is not "
                                 "the name \u201CXX\u201D."));
     EXPECT_EQ(ed.lookAlikeTipAt(14),
-              QString::fromUtf8("\u201CMоst\u201D mixes Cyrillic and Latin letters: it is not the name \u201CMost\u201D "
+              QString::fromUtf8("\u201CMоst\u201D mixes Cyrillic and Latin letters:\nit is not the name \u201CMost\u201D "
                                 "written in Latin letters."));
     EXPECT_TRUE(ed.lookAlikeTipAt(5).isEmpty()) << "Sum is all Latin";
 
