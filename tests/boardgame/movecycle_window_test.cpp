@@ -172,6 +172,25 @@ TEST_F(WindowTest, TakeBackRemovesTheLastCrossAndItsAnswer) {
     EXPECT_EQ(window->board().count(boardgame::kEmpty), 400);
 }
 
+TEST_F(WindowTest, CtrlZTakesBackOnTheFieldAndUndoesTypingInTheEditor) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click(9, 9);
+    ASSERT_EQ(noughts(*window), 1);
+    window->STR->setCurrentWidget(window->STR2);
+    window->Ed->setFocus();
+    QTest::keyClicks(window->Ed, "q");
+    QTest::keyClick(window->Ed, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->board().at(9, 9), boardgame::kCross) << "the editor's own undo, not a move taken back";
+    EXPECT_EQ(editorText(), boardgame::standardText(2));
+    window->Ed->setModifiedMark(false);
+    window->Ed->setEditorChanged(false);
+    window->STR->setCurrentWidget(window->STR1);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->board().count(boardgame::kEmpty), 400);
+}
+
 TEST_F(WindowTest, TakeBackAfterAWinPlaysOn) {
     useProgram("n=n+1;");
     for (int c = 5; c < 10; ++c) click(c, 12);
