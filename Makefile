@@ -1,16 +1,20 @@
 # Build, run and test the Mindloom suite on a Debian machine.
 #   make run [APP=pictor|quinto|zolt]   build, then start a program
 #   make test                           build, then run every test (the sanitizer build included)
+#   make install [PREFIX=/usr/local]     build, then install the suite under PREFIX
+#   make package                        build the Debian package build/package/mindloom_<version>_amd64.deb
+#   make package-test                   install that package into this system, check it, remove it (root)
 BUILD    ?= build
 SANITIZE ?= build-sanitize
 FUZZDIR  ?= build-fuzz
 APP      ?= pictor
+PREFIX   ?= /usr/local
 JOBS     ?= $(shell nproc)
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libbenchmark-dev qt6-base-dev libqt6printsupport6 \
-            libgl-dev xvfb xauth lua5.4 hyperfine
+            libgl-dev xvfb xauth lua5.4 hyperfine desktop-file-utils appstream dpkg-dev file
 
-.PHONY: all deps build run test test-fast sanitize-test fuzz-build fuzz-smoke bench fuzz clean
+.PHONY: all deps build run test test-fast sanitize-test fuzz-build fuzz-smoke bench fuzz clean install package package-test
 
 all: build
 
@@ -42,6 +46,15 @@ sanitize-test: deps
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+package-test: package
+	packaging/package_test.sh $(BUILD)/package $$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(BUILD)/CMakeCache.txt)
 
 bench: build
 	bench/run_all.sh $(BUILD)

@@ -1,15 +1,18 @@
 // zolt: the lock game "Zolt Game Vaultik".
 #include <QSettings>
 
-#include "application.h"
 #include "mainwindow.h"
+#include "programstart.h"
 
 int main(int argc, char** argv) {
-    auto app = mindloom::startApplication(argc, argv, QStringLiteral("zolt"));
+    const mindloom::ProgramInfo program{"zolt", "A puzzle game of 100 locks, each a short program that opens for the "
+                                                "right password."};
+    auto start = mindloom::startProgram(argc, argv, program);
+    if (!start.app) return start.exitStatus;
     QSettings store;  // the platform's settings store: where the last game was left
     lockgame::TForm1 window;
     window.placeStore = &store;
     window.showMaximized();
     window.offerSavedPlace();
-    return app->exec();
+    return start.app->exec();
 }

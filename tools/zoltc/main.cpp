@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "mindloom_version.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ constexpr Subcommand kSubcommands[] = {
 int printUsage(std::ostream& out, int status) {
     out << "usage: zoltc SUBCOMMAND ...\n";
     for (const auto& sub : kSubcommands) out << "  zoltc " << sub.usage << "\n";
+    out << "  zoltc --version | --help\n";
     return status;
 }
 
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
     if (argc < 2) return printUsage(std::cerr, 2);
     const std::string_view name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") return printUsage(std::cout, 0);
+    if (name == "--version") {
+        std::cout << "zoltc (Mindloom) " << mindloom::kVersion << "\n";
+        return 0;
+    }
     for (const auto& sub : kSubcommands) {
         if (sub.name == name) {
             for (int i = 2; i < argc; ++i)
