@@ -1,5 +1,6 @@
 // The File menu's picture commands, the Primer and Help items: the questions and dialogs are the
 // window's, the picture itself changes in the workbench.
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "canvaswidget.h"
@@ -15,6 +17,7 @@
 #include "imagewindows.h"
 #include "mainwindow.h"
 #include "modal.h"
+#include "picturereader.h"
 #include "programpanel.h"
 #include "recentdocuments.h"
 #include "smallwindows.h"
@@ -47,6 +50,14 @@ const SaveFormat* saveFormat(const QString& format) {
     for (const SaveFormat& f : kSaveFormats)
         if (f.format == format) return &f;
     return nullptr;
+}
+
+// Where Save as opens: beside the picture's file, or for a new picture the user's Pictures folder
+// (the working folder when there is none), so that pictures do not land among the library folders.
+QString saveFolderFor(const QString& currentPath, bool untitled) {
+    if (!untitled) return QFileInfo(currentPath).absolutePath();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::currentPath();
 }
 }  // namespace
 
@@ -111,6 +122,19 @@ void TForm1::N8Click() {
     showChanges();
 }
 
+bool TForm1::openImageFile(const QString& path) {
+    PictureRead read = readPictureFile(path.toStdString());
+    if (!read.ok()) {
+        reportUnreadablePicture(this, QFileInfo(path).fileName(), QString::fromStdString(read.problem));
+        return false;
+    }
+    workbench_->openImage(read.picture);
+    workbench_->setImageModified(false);
+    setImageTitle(QFileInfo(path).absoluteFilePath(), QString::fromStdString(read.format));
+    showChanges();
+    return true;
+}
+
 // Save writes the picture in its own format; one that cannot be written (GIF) goes to Save as.
 void TForm1::N9Click() {
     if (busy_) return;
@@ -121,6 +145,7 @@ void TForm1::N9Click() {
 void TForm1::N3Click() {
     if (busy_) return;
     QFileDialog dialog(this, QStringLiteral("Save image as"));
+    dialog.setDirectory(saveFolderFor(CurrentImagePath, untitled()));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;

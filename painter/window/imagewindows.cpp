@@ -151,11 +151,7 @@ void TForm9::FIClick(QListWidgetItem* item) {
     PictureRead read = readPictureFile(path.toStdString());
     if (!read.ok()) {
         // The preview stays empty and the window open for another choice.
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Open"),
-                        QStringLiteral("The picture \"%1\" cannot be read: %2.")
-                            .arg(item->text(), QString::fromStdString(read.problem)),
-                        QMessageBox::Ok, this);
-        mindloom::showModal(box);
+        reportUnreadablePicture(this, item->text(), QString::fromStdString(read.problem));
         return;
     }
     picture_ = std::move(read.picture);
@@ -164,6 +160,13 @@ void TForm9::FIClick(QListWidgetItem* item) {
     Im->setPixmap(QPixmap::fromImage(
         picture_.scaled(Im->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     Button1->setEnabled(true);
+}
+
+void reportUnreadablePicture(QWidget* parent, const QString& fileName, const QString& problem) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Open"),
+                    QStringLiteral("The picture \"%1\" cannot be read: %2.").arg(fileName, problem), QMessageBox::Ok,
+                    parent);
+    mindloom::showModal(box);
 }
 
 // ---- TForm10 ----------------------------------------------------------------------------------

@@ -18,6 +18,9 @@ class QRadioButton;
 
 namespace painter {
 
+// "The picture "NAME" cannot be read: REASON." in a warning box over `parent`.
+void reportUnreadablePicture(QWidget* parent, const QString& fileName, const QString& problem);
+
 class TForm9 : public QDialog {
     Q_OBJECT
 public:

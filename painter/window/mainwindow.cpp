@@ -426,6 +426,11 @@ void TForm1::FormShow() {
     Form14->playAtStart->setChecked(!playAtStart.isValid() || playAtStart.toBool());
     mindloom::showModal(*Form14);
     if (settings) settings->setValue(QLatin1String(kPlayAtStartKey), Form14->playAtStart->isChecked());
+    // A picture named on the command line opens in place of the demonstration.
+    if (!startPicture_.isEmpty()) {
+        paintedOnce_ = true;
+        openImageFile(startPicture_);
+    }
     if (Form14->playAtStart->isChecked()) FormPaint();
     paintedOnce_ = true;
 }

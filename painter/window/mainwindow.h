@@ -120,6 +120,10 @@ public:
     // is kept; none: every start is a first one.
     QSettings* settings = nullptr;
     static constexpr const char* kPlayAtStartKey = "demonstration/playAtStart";
+    // A picture named on the command line: opened at the first paint in place of the demonstration.
+    void openAtStart(const QString& path) { startPicture_ = path; }
+    // Reads a picture file into the canvas, as Open does; a picture that cannot be read is reported.
+    bool openImageFile(const QString& path);
 
     // ---- palette and effects -----------------------------------------------------------------
     void BBClick(QToolButton* sender);
@@ -253,6 +257,7 @@ private:
     int canvasCursor_ = 0;
     bool shownOnce_ = false;
     bool paintedOnce_ = false;
+    QString startPicture_;
     bool busy_ = false;           // a tool or an effect runs and may process messages
     bool effectStopShown_ = false;  // BStopC stays through the effect's points, not only long ones
     bool closeAfterRun_ = false;  // closing asked while busy

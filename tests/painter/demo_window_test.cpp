@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -253,3 +255,41 @@ TEST_F(DemoWindowTest, TypedProgramThatDoesNotCompileIsNotRegisteredAndRunsNothi
 }
 
 }  // namespace
+
+TEST_F(DemoWindowTest, PictureNamedAtTheStartOpensInPlaceOfTheDemonstration) {
+    auto answers = answering();
+    QImage named(40, 30, QImage::Format_RGB32);
+    named.fill(QColor(0, 128, 255));
+    const QString path = QString::fromStdString((fs::path(folder.path()) / "named.png").string());
+    ASSERT_TRUE(named.save(path));
+    window.openAtStart(path);
+    bool played = false;
+    watch([&] { played = true; });
+    window.show();
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+
+    EXPECT_FALSE(played);
+    EXPECT_EQ(window.workbench().picture().convertToFormat(QImage::Format_RGB32), named);
+    EXPECT_FALSE(window.imageModified());
+    EXPECT_EQ(effectNamed("Effect from Demonstration"), -1);
+}
+
+TEST_F(DemoWindowTest, PictureThatCannotBeReadIsReportedAndTheCanvasKept) {
+    int warnings = 0;
+    mindloom::ScopedModalScript answers([&](QDialog& dialog) -> int {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            ++warnings;
+            EXPECT_TRUE(box->text().contains(QStringLiteral("\"broken.png\" cannot be read"))) << box->text().toStdString();
+        }
+        return 1;
+    });
+    const QString path = QString::fromStdString((fs::path(folder.path()) / "broken.png").string());
+    QFile broken(path);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x89PNG\r\n\x1a\n cut short");
+    broken.close();
+
+    EXPECT_FALSE(window.openImageFile(path));
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(window.workbench().picture(), userPicture());
+}
