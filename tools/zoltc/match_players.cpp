@@ -75,7 +75,9 @@ bool BrainPlayer::expectOk(const char* command, std::string& problem) {
     MoveAnswer said;
     std::string line;
     if (!process_->send(command) || !answerLine(deadline(), line, said, command)) {
-        if (said.problem.empty()) said.problem = std::string("ended before ") + command;
+        // Whether the pipe broke while writing or the brain's output ended first depends on timing
+        // alone, so both are told the same way.
+        if (said.problem.empty()) said.problem = std::string("ended without answering ") + command;
         problem = said.problem;
         process_->kill();
         return false;
@@ -144,7 +146,7 @@ MoveAnswer BrainPlayer::move(const Board& board, int side) {
     }
     seenInGame_ = true;
     if (!sent) {
-        answer.problem = "ended before " + asked;
+        answer.problem = "ended without answering " + asked;
         process_->kill();
         return answer;
     }
