@@ -103,22 +103,22 @@ std::string signedRating(double value) {
     return text;
 }
 
-std::unique_ptr<MatchPlayer> makePlayer(const PlayerSpec& spec, long long maxSteps, long long turnMs, int& status) {
-    if (spec.kind == PlayerSpec::Brain) return std::make_unique<BrainPlayer>(spec.text, static_cast<int>(turnMs));
+std::unique_ptr<MatchPlayer> makePlayer(const PlayerSpec& player, long long maxSteps, long long turnMs, int& status) {
+    if (player.kind == PlayerSpec::Brain) return std::make_unique<BrainPlayer>(player.text, static_cast<int>(turnMs));
     QuintoProgram program;
     std::optional<std::string> path;
-    if (spec.kind == PlayerSpec::Program) path = spec.text;
-    status = loadQuintoProgram(path, spec.syntax, program);
+    if (player.kind == PlayerSpec::Program) path = player.text;
+    status = loadQuintoProgram(path, player.syntax, program);
     if (status) return nullptr;
-    const std::string description = spec.kind == PlayerSpec::Standard ? std::string("the standard player")
-                                                                      : "the program " + spec.text;
+    const std::string description = player.kind == PlayerSpec::Standard ? std::string("the standard player")
+                                                                      : "the program " + player.text;
     return std::make_unique<ProgramPlayer>(std::move(program), maxSteps, description);
 }
 
 }  // namespace
 
 int quintoMatchCommand(ArgumentList& args) {
-    std::vector<PlayerSpec> specs;
+    std::vector<PlayerSpec> named;
     int syntax = zolt::syntax::kZoltEnglish;
     long long games = -1, maxSteps = kDefaultTurnSteps, turnMs = kDefaultTurnMilliseconds;
     bool swap = false;
@@ -137,7 +137,7 @@ int quintoMatchCommand(ArgumentList& args) {
             syntax = *index;
         } else if (!missing && args.takeOption("--brain", value, missing)) {
             if (value->empty()) return usageError("--brain needs a command");
-            specs.push_back({PlayerSpec::Brain, *value, syntax});
+            named.push_back({PlayerSpec::Brain, *value, syntax});
         } else if (!missing && args.takeOption("--games", value, missing)) {
             if (!count("--games", games, 1)) return 2;
         } else if (!missing && args.takeOption("--max-steps", value, missing)) {
@@ -156,17 +156,17 @@ int quintoMatchCommand(ArgumentList& args) {
             swap = true;
         } else if (!args.nextIsOption()) {
             const std::string word = args.take();
-            if (word == "standard") specs.push_back({PlayerSpec::Standard, word, syntax});
-            else specs.push_back({PlayerSpec::Program, word, syntax});
+            if (word == "standard") named.push_back({PlayerSpec::Standard, word, syntax});
+            else named.push_back({PlayerSpec::Program, word, syntax});
         } else {
             return usageError("quinto match: unexpected argument '" + args.peek() + "'");
         }
     }
-    if (specs.size() != 2)
+    if (named.size() != 2)
         return usageError("quinto match takes two players (standard, a program file, or --brain \"COMMAND\"), not " +
-                          std::to_string(specs.size()));
-    for (const PlayerSpec& spec : specs)
-        if (spec.kind == PlayerSpec::Program && (spec.text.empty() || spec.text == "-"))
+                          std::to_string(named.size()));
+    for (const PlayerSpec& player : named)
+        if (player.kind == PlayerSpec::Program && (player.text.empty() || player.text == "-"))
             return usageError("quinto match: a player program must be a file");
 
     std::vector<Opening> openings = builtInOpenings();
@@ -177,7 +177,7 @@ int quintoMatchCommand(ArgumentList& args) {
     std::unique_ptr<MatchPlayer> players[2];
     for (int i = 0; i < 2; ++i) {
         int status = 0;
-        players[i] = makePlayer(specs[i], maxSteps, turnMs, status);
+        players[i] = makePlayer(named[i], maxSteps, turnMs, status);
         if (!players[i]) return status;
     }
     std::ofstream record;
