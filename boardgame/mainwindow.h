@@ -26,6 +26,7 @@ class QTimer;
 class QToolButton;
 
 namespace editor {
+struct CompiledText;
 class ProgramEdit;
 class SyntaxSelector;
 }  // namespace editor
@@ -180,7 +181,7 @@ private:
     void showCompileError(int code, const zolt::ErrorDetails& details);
     void showLoadMessage();
     void STRChange(int index);
-    int registerProgram(zolt::Instruction* program, const std::string& internal);
+    int registerProgram(const editor::CompiledText& compiled);
     // Whether the engine is in use (a computer turn or a compile is running and processing
     // messages): board clicks, program changes and a new game wait until it is done.
     bool engineBusy() const { return turnRunning_ || compiling_; }

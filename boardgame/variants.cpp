@@ -11,26 +11,20 @@
 #include "changedialog.h"
 #include "deletewarning.h"
 #include "elidedname.h"
-#include "intake.h"
 #include "mainwindow.h"
 #include "modal.h"
 #include "namedialog.h"
 #include "programedit.h"
+#include "programservice.h"
 #include "qcp1251.h"
-#include "storestep.h"
-#include "syntaxes.h"
 
 namespace boardgame {
-
-namespace {
-bool textLeftEdited(const editor::ProgramEdit& ed) { return ed.modifiedMark() && ed.editorChanged(); }
-}  // namespace
 
 void TForm1::NNClick(QAction* sender) {
     // A choice refused (a turn or a compile runs, or the edited text goes to the change dialog
     // first) leaves the check mark on the program that stays current.
     if (engineBusy() || inChangeDialog_) return showCurrentProgramItem();
-    if (textLeftEdited(*Ed)) {
+    if (Ed->textLeftEdited()) {
         ChangeProgram();  // the clicked program is not selected: the user chooses again
         return showCurrentProgramItem();
     }
@@ -72,15 +66,15 @@ void TForm1::STRChange(int index) {
 }
 
 void TForm1::STR1Enter() {
-    if (textLeftEdited(*Ed)) ChangeProgram();
+    if (Ed->textLeftEdited()) ChangeProgram();
 }
 
 void TForm1::STR2Exit() {
-    if (textLeftEdited(*Ed)) ChangeProgram();
+    if (Ed->textLeftEdited()) ChangeProgram();
 }
 
 void TForm1::SintexEnter() {
-    if (textLeftEdited(*Ed)) ChangeProgram();
+    if (Ed->textLeftEdited()) ChangeProgram();
 }
 
 void TForm1::ChangeProgram() {
@@ -116,31 +110,18 @@ void TForm1::ChangeProgram() {
     }
 
     if (choice == TForm2::Edit || choice == TForm2::Register) {
-        const std::string editorText = Ed->text1251();
-        zolt::syntax::WorkText work;
-        zolt::ErrorDetails details;
-        compiling_ = true;
-        const int code = zolt::syntax::IntakeEditorText(work, editorText,
-                                                        zolt::syntax::readerForSyntax(Sintex->currentIndex()),
-                                                        engine_, &details);
-        compiling_ = false;
-        BStopI->hide();
-        if (code != 0) {
+        const editor::ShowProgramError showError = [this](int code, const zolt::ErrorDetails& details) {
             showCompileError(code, details);
-        } else if (choice == TForm2::Edit) {
-            const library::StoreResult stored =
-                library::storeProgramTexts(library_, *current_, work, editorText, Sintex->currentIndex(),
-                                           library::syntaxWriters(zolt::VocabularyKind::Board));
-            if (stored.code != 0) {
-                details.character = std::string(1, stored.offending);
-                showCompileError(stored.code, details);
-            } else {
-                current_->code = engine_.entryInstruction();
+        };
+        const auto compiled =
+            editor::compileEditorText(engine_, Ed->text1251(), Sintex->currentIndex(), showError, &compiling_);
+        if (compiled && choice == TForm2::Edit) {
+            if (editor::storeCompiledText(library_, *current_, *compiled, showError)) {
                 Ed->setModifiedMark(false);
                 selectRecord(currentRecordIndex());
             }
-        } else {
-            registerProgram(engine_.entryInstruction(), work);
+        } else if (compiled) {
+            registerProgram(*compiled);
         }
     }
 
@@ -150,8 +131,7 @@ void TForm1::ChangeProgram() {
     if (closeAfterTurn_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
-int TForm1::registerProgram(zolt::Instruction* program, const std::string& internal) {
-    const std::string editorText = Ed->text1251();
+int TForm1::registerProgram(const editor::CompiledText& compiled) {
     QString name;
     for (;;) {
         Form6->prepare();
@@ -170,18 +150,10 @@ int TForm1::registerProgram(zolt::Instruction* program, const std::string& inter
     record.aliveFlag = '1';
     record.hint = current_->hint;
     record.kindChar = current_->kindChar;
-    record.code = program;
-    library_.effects.push_back(record);
-    library::ProgramRecord& added = library_.effects.back();
-    const library::StoreResult stored = library::storeProgramTexts(
-        library_, added, internal, editorText, Sintex->currentIndex(), library::syntaxWriters(zolt::VocabularyKind::Board));
-    if (stored.code != 0) {
-        library_.effects.pop_back();
-        zolt::ErrorDetails details;
-        details.character = std::string(1, stored.offending);
-        showCompileError(stored.code, details);
-        return -1;
-    }
+    const editor::ShowProgramError showError = [this](int code, const zolt::ErrorDetails& details) {
+        showCompileError(code, details);
+    };
+    if (!editor::appendCompiledText(library_, library_.effects, std::move(record), compiled, showError)) return -1;
     const int index = static_cast<int>(library_.effects.size()) - 1;
     addProgramItem(index);
     Ed->setModifiedMark(false);

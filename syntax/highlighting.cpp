@@ -339,4 +339,10 @@ std::optional<Highlighting> ComputeHighlighting(std::string_view editorText, int
     return Analysis(editorText, syntaxIndex, vocabulary, pause).run();
 }
 
+char DrawModeOf(std::string_view editorText, int syntaxIndex, zolt::VocabularyKind vocabulary) {
+    // Without a pause the analysis always runs to its end; 'n' is the compiler's own default.
+    const auto found = ComputeHighlighting(editorText, syntaxIndex, vocabulary);
+    return found ? found->drawMode : 'n';
+}
+
 }  // namespace zolt::syntax

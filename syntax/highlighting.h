@@ -52,4 +52,10 @@ std::optional<Highlighting> ComputeHighlighting(std::string_view editorText, int
                                                 zolt::VocabularyKind vocabulary,
                                                 const HighlightPause& pause = {});
 
+// The DrawMode a program text is compiled for, as its highlighting finds it: 'n' when it calls a
+// drawing function, else 'b' (point and colour work on the pixel buffer). Painter texts only
+// have drawing calls; the other vocabularies get 'b'.
+char DrawModeOf(std::string_view editorText, int syntaxIndex,
+                zolt::VocabularyKind vocabulary = zolt::VocabularyKind::Painter);
+
 }  // namespace zolt::syntax

@@ -1,8 +1,7 @@
 #include "demoeffect.h"
 
 #include <highlighting.h>
-#include <storestep.h>
-#include <vocabulary.h>
+#include <programservice.h>
 
 namespace painter {
 
@@ -20,11 +19,6 @@ int standardEffectIndex(const library::ProgramLibrary& library, std::string_view
     for (int i = 0; i < static_cast<int>(library.effects.size()); ++i)
         if (library.effects[i].standard() && library.effects[i].name == name) return i;
     return -1;
-}
-
-char drawModeOf(std::string_view editorText, int syntaxIndex) {
-    const auto found = zolt::syntax::ComputeHighlighting(editorText, syntaxIndex, zolt::VocabularyKind::Painter);
-    return found ? found->drawMode : 'n';
 }
 
 int earlierDemoEffect(const library::ProgramLibrary& library, const library::ProgramRecord& current,
@@ -47,16 +41,13 @@ int appendDemoEffect(library::ProgramLibrary& library, const library::ProgramRec
     record.aliveFlag = '1';
     record.hint = std::string(1, current.groupChar());
     record.kindChar = current.kindChar;
-    record.code = code;
-    record.drawMode = drawModeOf(editorText, syntaxIndex);
-    library.effects.push_back(record);
-    const library::StoreResult stored =
-        library::storeProgramTexts(library, library.effects.back(), internal, editorText, syntaxIndex,
-                                   library::syntaxWriters(zolt::VocabularyKind::Painter));
-    if (stored.code != 0) {
-        library.effects.pop_back();
-        return -1;
-    }
+    editor::CompiledText compiled;
+    compiled.code = code;
+    compiled.internal = std::string(internal);
+    compiled.editorText = std::string(editorText);
+    compiled.syntax = syntaxIndex;
+    compiled.drawMode = zolt::syntax::DrawModeOf(editorText, syntaxIndex);
+    if (!editor::appendCompiledText(library, library.effects, std::move(record), compiled, {})) return -1;
     return static_cast<int>(library.effects.size()) - 1;
 }
 

@@ -15,9 +15,6 @@ int standardToolIndex(const library::ProgramLibrary& library, int t);
 // The first effect record named `name` with StandardFlag '1'; -1 when there is none.
 int standardEffectIndex(const library::ProgramLibrary& library, std::string_view name);
 
-// The DrawMode the keyword analysis finds for a painter text in syntax syntaxIndex.
-char drawModeOf(std::string_view editorText, int syntaxIndex);
-
 // The record an earlier demonstration made of the same typed program: named `name`, in the mode
 // and submenu of `current`, with the same internal text. -1 when there is none; a user's record
 // of that name with another program is never it.

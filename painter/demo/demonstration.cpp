@@ -15,12 +15,11 @@
 #include "demoplayer.h"
 #include "demostage.h"
 #include "errorwindow.h"
-#include "intake.h"
 #include "mainwindow.h"
 #include "namewindows.h"
 #include "programedit.h"
 #include "programpanel.h"
-#include "syntaxes.h"
+#include "programservice.h"
 #include "workbench.h"
 
 namespace painter {
@@ -90,20 +89,15 @@ public:
     std::string editorText1251() const override { return w_.panel->Ed->text1251(); }
     int selectedSyntax() const override { return w_.panel->Sintex->currentIndex(); }
     int intakeEditorText(std::string& internal, zolt::Instruction*& code) override {
-        const std::string text = editorText1251();
-        zolt::Engine& engine = w_.engine();
-        engine.setDrawMode(drawModeOf(text, selectedSyntax()));
-        zolt::syntax::WorkText work;
-        zolt::ErrorDetails details;
-        const int result =
-            zolt::syntax::IntakeEditorText(work, text, zolt::syntax::readerForSyntax(selectedSyntax()), engine, &details);
-        w_.BStopI->hide();
-        if (result != 0) {
-            mindloom::ShowError(*w_.Form8, result, details);
-            return result;
-        }
-        internal = work;
-        code = engine.entryInstruction();
+        int refusal = 0;
+        const auto compiled = editor::compileEditorText(
+            w_.engine(), editorText1251(), selectedSyntax(), [this, &refusal](int error, const zolt::ErrorDetails& details) {
+                refusal = error;
+                mindloom::ShowError(*w_.Form8, error, details);
+            });
+        if (!compiled) return refusal;
+        internal = compiled->internal;
+        code = compiled->code;
         return 0;
     }
     void clearEditorModified() override { w_.panel->Ed->setModifiedMark(false); }

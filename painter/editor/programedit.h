@@ -34,6 +34,8 @@ public:
     // EditorChanged: the user typed (any key but the arrows) or the statement window inserted text.
     bool editorChanged() const { return editorChanged_; }
     void setEditorChanged(bool set) { editorChanged_ = set; }
+    // Both are set: leaving the text opens the change dialog.
+    bool textLeftEdited() const { return modifiedMark() && editorChanged_; }
     // The typing flag: set with EditorChanged by a key press, cleared by a highlighting pass.
     bool typing() const { return typing_; }
     // A change made for the user (the statement window's insertions and clipboard edits): sets

@@ -111,7 +111,7 @@ void ProgramPanel::showProgram(ProgramKind kind, const library::ProgramRecord* r
     ShowProgramText();
 }
 
-bool ProgramPanel::textLeftEdited() const { return Ed->modifiedMark() && Ed->editorChanged(); }
+bool ProgramPanel::textLeftEdited() const { return Ed->textLeftEdited(); }
 
 void ProgramPanel::SintexChange() {
     // The stored text of the new syntax; an unsaved change in the editor is dropped.

@@ -41,4 +41,14 @@ StoreResult storeProgramTexts(ProgramLibrary& library, ProgramRecord& record, st
     return {};
 }
 
+ProgramRecord* appendStoredRecord(ProgramLibrary& library, std::deque<ProgramRecord>& records, ProgramRecord record,
+                                  std::string_view internal, std::string_view editorText, int selectedSyntax,
+                                  const SurfaceWriter& writer, StoreResult& result) {
+    ProgramRecord& added = records.emplace_back(std::move(record));
+    result = storeProgramTexts(library, added, internal, editorText, selectedSyntax, writer);
+    if (result.code == 0) return &added;
+    records.pop_back();
+    return nullptr;
+}
+
 }  // namespace library

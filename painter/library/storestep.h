@@ -1,6 +1,7 @@
 // The store step: a newly compiled program's six texts appended to LibraryText.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,12 @@ struct StoreResult {
 // file, so it is refused before anything is appended.
 StoreResult storeProgramTexts(ProgramLibrary& library, ProgramRecord& record, std::string_view internal,
                               std::string_view editorText, int selectedSyntax, const SurfaceWriter& writer);
+
+// Appends `record` to `records` (a list of `library`) and stores its texts. When the store step
+// refuses them the record is removed again, so the list is as it was; the refusal is in `result`.
+// Returns the appended record, or null.
+ProgramRecord* appendStoredRecord(ProgramLibrary& library, std::deque<ProgramRecord>& records, ProgramRecord record,
+                                  std::string_view internal, std::string_view editorText, int selectedSyntax,
+                                  const SurfaceWriter& writer, StoreResult& result);
 
 }  // namespace library

@@ -11,13 +11,9 @@
 #include <deque>
 
 #include <errorwindow.h>
-#include <highlighting.h>
-#include <intake.h>
 #include <librarytext.h>
 #include <modal.h>
 #include <qcp1251.h>
-#include <storestep.h>
-#include <syntaxes.h>
 
 #include "buttoneditor.h"
 #include "canvaswidget.h"
@@ -53,7 +49,10 @@ int toolNumber(const std::string& name) {
 
 }  // namespace
 
-ChangeFlow::ChangeFlow(TForm1& window) : QObject(&window), window_(window) {
+ChangeFlow::ChangeFlow(TForm1& window)
+    : QObject(&window), window_(window), showError_([&window](int code, const zolt::ErrorDetails& details) {
+          mindloom::ShowError(*window.Form8, code, details);
+      }) {
     Form2 = new TForm2(&window);
     Form3 = new TForm3(&window);
     Form4 = new TForm4(&window);
@@ -104,41 +103,9 @@ void ChangeFlow::run() {
     running_ = false;
 }
 
-ChangeFlow::Compiled ChangeFlow::compileEditorText() {
-    editor::ProgramPanel& panel = *window_.panel;
-    zolt::Engine& engine = window_.engine();
-    Compiled compiled;
-    compiled.editorText = panel.Ed->text1251();
-    compiled.syntax = panel.Sintex->currentIndex();
-    // Point and colour are compiled for the access the highlighting finds for the text.
-    const auto highlighting =
-        zolt::syntax::ComputeHighlighting(compiled.editorText, compiled.syntax, zolt::VocabularyKind::Painter);
-    compiled.drawMode = highlighting ? highlighting->drawMode : 'n';
-    engine.setDrawMode(compiled.drawMode);
-    zolt::syntax::WorkText work;
-    zolt::ErrorDetails details;
-    const int code = zolt::syntax::IntakeEditorText(work, compiled.editorText,
-                                                    zolt::syntax::readerForSyntax(compiled.syntax), engine, &details);
-    window_.BStopI->hide();
-    if (code != 0) {
-        mindloom::ShowError(*window_.Form8, code, details);
-        return compiled;
-    }
-    compiled.ok = true;
-    compiled.code = engine.entryInstruction();
-    compiled.internal = work;
-    return compiled;
-}
-
-bool ChangeFlow::storeTexts(library::ProgramRecord& record, const Compiled& compiled) {
-    const library::StoreResult stored =
-        library::storeProgramTexts(window_.programLibrary(), record, compiled.internal, compiled.editorText,
-                                   compiled.syntax, library::syntaxWriters(zolt::VocabularyKind::Painter));
-    if (stored.code == 0) return true;
-    zolt::ErrorDetails details;
-    details.character = std::string(1, stored.offending);
-    mindloom::ShowError(*window_.Form8, stored.code, details);
-    return false;
+std::optional<editor::CompiledText> ChangeFlow::compileEditorText() {
+    const editor::ProgramPanel& panel = *window_.panel;
+    return editor::compileEditorText(window_.engine(), panel.Ed->text1251(), panel.Sintex->currentIndex(), showError_);
 }
 
 void ChangeFlow::deleteCurrent(library::ProgramRecord& record, bool tool) {
@@ -158,26 +125,21 @@ void ChangeFlow::deleteCurrent(library::ProgramRecord& record, bool tool) {
 }
 
 void ChangeFlow::editCurrent(library::ProgramRecord& record, bool tool) {
-    const Compiled compiled = compileEditorText();
-    if (!compiled.ok || !storeTexts(record, compiled)) return;
-    record.code = compiled.code;
-    record.drawMode = compiled.drawMode;
+    const auto compiled = compileEditorText();
+    if (!compiled || !editor::storeCompiledText(window_.programLibrary(), record, *compiled, showError_)) return;
     if (tool) clickTool(indexOf(window_.programLibrary().tools, &record));
 }
 
 library::ProgramRecord* ChangeFlow::appendUserRecord(std::deque<library::ProgramRecord>& records, const std::string& name,
-                                                     const std::string& hint, char kind, const Compiled& compiled) {
-    library::ProgramRecord& added = records.emplace_back();
-    added.name = name;
-    added.hint = hint;
-    added.standardFlag = '0';
-    added.aliveFlag = '1';
-    added.kindChar = kind;
-    added.code = compiled.code;
-    added.drawMode = compiled.drawMode;
-    if (storeTexts(added, compiled)) return &added;
-    records.pop_back();
-    return nullptr;
+                                                     const std::string& hint, char kind,
+                                                     const editor::CompiledText& compiled) {
+    library::ProgramRecord record;
+    record.name = name;
+    record.hint = hint;
+    record.standardFlag = '0';
+    record.aliveFlag = '1';
+    record.kindChar = kind;
+    return editor::appendCompiledText(window_.programLibrary(), records, std::move(record), compiled, showError_);
 }
 
 std::string ChangeFlow::nextToolName() const {
@@ -194,8 +156,8 @@ std::string ChangeFlow::nextToolName() const {
 }
 
 void ChangeFlow::createTool(const library::ProgramRecord& model) {
-    const Compiled compiled = compileEditorText();
-    if (!compiled.ok) return;
+    const auto compiled = compileEditorText();
+    if (!compiled) return;
     const char kind = model.kindChar;
     Form4->FormShow();
     mindloom::showModal(*Form4);  // closed in any way, it goes on with its picture
@@ -204,7 +166,7 @@ void ChangeFlow::createTool(const library::ProgramRecord& model) {
     mindloom::showModal(*Form5);
 
     std::deque<library::ProgramRecord>& tools = window_.programLibrary().tools;
-    if (!appendUserRecord(tools, name, Form5->hint1251(), kind, compiled)) return;
+    if (!appendUserRecord(tools, name, Form5->hint1251(), kind, *compiled)) return;
     const int index = static_cast<int>(tools.size()) - 1;
     QToolButton* button = window_.addToolButton(index, Form4->image2());
     window_.Pa->verticalScrollBar()->setValue(0);
@@ -214,8 +176,8 @@ void ChangeFlow::createTool(const library::ProgramRecord& model) {
 }
 
 void ChangeFlow::createEffect(const library::ProgramRecord& model) {
-    const Compiled compiled = compileEditorText();
-    if (!compiled.ok) return;
+    const auto compiled = compileEditorText();
+    if (!compiled) return;
     Form6->FormShow();
     mindloom::showModal(*Form6);
     std::string name = Form6->text1251();
@@ -223,7 +185,7 @@ void ChangeFlow::createEffect(const library::ProgramRecord& model) {
 
     std::deque<library::ProgramRecord>& effects = window_.programLibrary().effects;
     const library::ProgramRecord* record =
-        appendUserRecord(effects, name, std::string(1, model.groupChar()), model.kindChar, compiled);
+        appendUserRecord(effects, name, std::string(1, model.groupChar()), model.kindChar, *compiled);
     if (!record) return;
     window_.addEffectItem(static_cast<int>(effects.size()) - 1);
     editor::ProgramPanel& panel = *window_.panel;

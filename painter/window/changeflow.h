@@ -7,13 +7,11 @@
 #include <QObject>
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include <programlibrary.h>
-
-namespace zolt {
-struct Instruction;
-}
+#include <programservice.h>
 
 namespace painter {
 
@@ -47,22 +45,12 @@ public:
     std::string nextToolName() const;
 
 private:
-    // The compiled editor text, or none when the intake or the compiler refused it (shown).
-    struct Compiled {
-        bool ok = false;
-        zolt::Instruction* code = nullptr;
-        std::string internal;
-        std::string editorText;
-        int syntax = 1;
-        char drawMode = 'n';
-    };
-    Compiled compileEditorText();
-    // Stores the six texts of a compiled program in the record; false (shown) when refused.
-    bool storeTexts(library::ProgramRecord& record, const Compiled& compiled);
+    // The compiled editor text, or nothing when the intake or the compiler refused it (shown).
+    std::optional<editor::CompiledText> compileEditorText();
     // Appends a record of the user's with the compiled program and its texts; none when the texts
-    // were refused (the list is then as it was).
+    // were refused (shown; the list is then as it was).
     library::ProgramRecord* appendUserRecord(std::deque<library::ProgramRecord>& records, const std::string& name,
-                                             const std::string& hint, char kind, const Compiled& compiled);
+                                             const std::string& hint, char kind, const editor::CompiledText& compiled);
 
     void deleteCurrent(library::ProgramRecord& record, bool tool);
     void editCurrent(library::ProgramRecord& record, bool tool);
@@ -72,6 +60,7 @@ private:
     void clickTool(int toolIndex);
 
     TForm1& window_;
+    editor::ShowProgramError showError_;  // the error window
     bool running_ = false;
 };
 

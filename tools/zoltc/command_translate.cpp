@@ -66,8 +66,7 @@ int translateCommand(ArgumentList& args) {
         zolt::Engine engine(options.vocabulary);
         // The program draws or works on a pixel buffer as the editor's highlighting would find.
         const int highlightSyntax = *source == kInternal ? zolt::syntax::kZoltEnglish : *source;
-        if (auto found = zolt::syntax::ComputeHighlighting(text, highlightSyntax, options.vocabulary))
-            engine.setDrawMode(found->drawMode);
+        engine.setDrawMode(zolt::syntax::DrawModeOf(text, highlightSyntax, options.vocabulary));
         if (int code = engine.CompileProgram(internal)) return reportError(code, engine.errorDetails());
     }
 

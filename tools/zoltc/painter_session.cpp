@@ -128,7 +128,7 @@ int loadProgram(const ProgramChoice& choice, const std::string& name, bool tool,
             return reportError(code, details);
     }
     // As for an edited program: the highlighting of the text decides the DrawMode.
-    const char drawMode = zolt::syntax::ComputeHighlighting(text, syntaxIndex, zolt::VocabularyKind::Painter)->drawMode;
+    const char drawMode = zolt::syntax::DrawModeOf(text, syntaxIndex);
 #else
     if (choice.syntax) return usageError("--syntax needs the syntax layer");
     const char drawMode = 'n';
