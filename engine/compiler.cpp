@@ -1,5 +1,6 @@
 // The compiler: an operator-precedence parser that reads the internal notation one character at a
 // time, without lookahead, and emits each instruction the moment a reduction allows it.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -97,6 +98,10 @@ void Engine::BeginCompile() {
     ifTop_ = -1;
     errorCode_ = 0;
     parse_[0] = ParseLevel{};
+    textPosition_ = 0;
+    statementBegun_ = statementHead_ = conditionalHeadClosed_ = false;
+    previousCharacter_ = 0;
+    statementInstructions_.clear();
 }
 
 int Engine::CompileProgram(std::string_view text) {
@@ -109,8 +114,45 @@ int Engine::CompileProgram(std::string_view text) {
     return FinishCompile();
 }
 
+// Reads one character and keeps the statement table: which statement of the text every emitted
+// instruction belongs to.
 void Engine::CompileChar(char c) {
     if (c == 0) return;
+    const std::uint32_t at = textPosition_++;
+    const bool lineBreak = c == '\r' || c == '\n';
+    if (!statementBegun_ && !lineBreak) {
+        statementBegun_ = statementHead_ = true;
+        statementStart_ = at;
+    }
+    const bool atHead = statementHead_;
+    compileCharacter(c);
+    if (isStatementEnd(c)) {
+        closeStatement(c == ';' ? at + 1 : (previousCharacter_ == '\r' ? at - 1 : at));
+    } else if (c == '(' && atHead) {
+        closeStatement(at + 1);  // a block's "(" is a statement of its own
+    } else if (conditionalHeadClosed_) {
+        statementHead_ = true;  // what follows "ifdo(...)" starts the statement the head belongs to
+    } else if (!(c == ':' || (c == ')' && atHead) || lineBreak)) {
+        statementHead_ = false;
+    }
+    conditionalHeadClosed_ = false;
+    previousCharacter_ = c;
+}
+
+void Engine::closeStatement(std::uint32_t end) {
+    if (statementBegun_) {
+        const StatementSpan span{statementStart_, std::max(end, statementStart_)};
+        bool first = true;
+        for (Instruction* instruction : statementInstructions_) {
+            statements_[instruction] = {span, first};
+            first = false;
+        }
+    }
+    statementInstructions_.clear();
+    statementBegun_ = statementHead_ = false;
+}
+
+void Engine::compileCharacter(char c) {
     ParseLevel& here = parse_[level_];
     const int priority = priorityOf(c);
     if (priority == kNameCharacter) {
@@ -138,6 +180,12 @@ void Engine::CompileChar(char c) {
                 Instruction* empty = emitInstruction();
                 empty->handler = op::nothing;
                 empty->operandA = empty->operandB = empty->result = &zero_;
+                // It ends the then-part: it belongs to the conditional's statement.
+                const auto conditional = statements_.find(ifStack_[ifTop_].conditional);
+                if (conditional != statements_.end()) {
+                    statements_[empty] = {conditional->second.span, false};
+                    statementInstructions_.pop_back();
+                }
             }
             if (ifTop_ >= 0) ifStack_[ifTop_].thenEnd = current;
             emitterMark_ = 'e';
@@ -291,6 +339,7 @@ void Engine::compileOneArgumentCall() {
         instruction->result = &zero_;
         bindOperand(level_, 1);
         ifStack_[++ifTop_] = OpenConditional{instruction, nullptr};
+        conditionalHeadClosed_ = true;
         instruction->alternative = nullptr;
         --level_;
     } else if (name == "gotodopol") {
@@ -391,6 +440,7 @@ Instruction* Engine::emitInstruction() {
     }
     chainTail_ = instruction;
     current = instruction;
+    statementInstructions_.push_back(instruction);
     if (entryMark_ == 'i') {
         entry_ = instruction;
         entryMark_ = 'n';
@@ -429,6 +479,8 @@ void Engine::settleEmitterMark(Instruction* instruction) {
 }
 
 int Engine::FinishCompile() {
+    // A last statement without its ";" still has a place in the text.
+    closeStatement(previousCharacter_ == '\n' ? textPosition_ - 1 : textPosition_);
     // A text that ends inside brackets, inside a statement or inside a conditional would leave
     // instructions whose links lead past the program, into whatever is compiled next.
     if (level_ > 0) {

@@ -68,6 +68,20 @@ std::vector<const Instruction*> Engine::chainFrom(const Instruction* entry) cons
     return chain;
 }
 
+StatementSpan Engine::statementOf(const Instruction* instruction) const {
+    const auto found = statements_.find(instruction);
+    return found == statements_.end() ? StatementSpan{} : found->second.span;
+}
+
+std::vector<StatementSpan> Engine::statementsFrom(const Instruction* entry) const {
+    std::vector<StatementSpan> spans;
+    for (const Instruction* i : chainFrom(entry)) {
+        const auto found = statements_.find(i);
+        if (found != statements_.end() && found->second.first) spans.push_back(found->second.span);
+    }
+    return spans;
+}
+
 std::vector<Cell> Engine::cellValues() const {
     std::vector<Cell> values{zero_};
     values.insert(values.end(), cells_.begin(), cells_.end());

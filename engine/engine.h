@@ -16,6 +16,7 @@
 #include "lowered.h"
 #include "name_index.h"
 #include "random.h"
+#include "step_observer.h"
 #include "vocabulary.h"
 
 namespace zolt {
@@ -83,6 +84,11 @@ public:
     // form is checked against. On by default.
     void setFastForm(bool on) { fastForm_ = on; }
 
+    // Installs (or with null removes) the observer of the runs that follow; the engine does not
+    // own it. With one installed, runs go through the chain and report every statement entered.
+    void setStepObserver(StepObserver* observer) { observer_ = observer; }
+    StepObserver* stepObserver() const { return observer_; }
+
     bool running() const { return running_; }
     int runError() const { return runError_; }
     // Called by a handler: ends the run after the current instruction.
@@ -124,6 +130,12 @@ public:
     std::string cellName(const Cell* cell) const;
     // The fast form of the program that starts at `entry`, in chain order; empty if it has none.
     std::vector<const LoweredInstruction*> loweredFrom(const Instruction* entry) const;
+    // The statement of the internal text an instruction was compiled from; empty for one that
+    // belongs to no statement (the terminator).
+    StatementSpan statementOf(const Instruction* instruction) const;
+    // The statements of the program that starts at `entry`, in the order their instructions
+    // were emitted, each once.
+    std::vector<StatementSpan> statementsFrom(const Instruction* entry) const;
     // The values of every cell the engine holds, in the order they were created.
     std::vector<Cell> cellValues() const;
 
@@ -157,6 +169,12 @@ private:
     };
     RunPosition startOf(Instruction* start) const;
     RunPosition runSteps(RunPosition at, long long& budget);
+    RunPosition runObservedSteps(RunPosition at, long long& budget);
+    StepAction askObserver(StatementSpan statement);
+    void noteWrite(const Cell* cell, double before);
+    void endObservedRun();
+    void compileCharacter(char c);
+    void closeStatement(std::uint32_t end);
     void lowerProgram(Instruction* entry);
     Instruction* emitInstruction();
     void settleEmitterMark(Instruction* instruction);
@@ -207,6 +225,28 @@ private:
     std::vector<PendingJump> pendingJumps_;
     OpenConditional ifStack_[kOpenConditionals];
     int ifTop_ = -1;
+
+    // The statement table: where each instruction came from in its program's text. Beside the
+    // chain, read only by observed runs and inspection.
+    struct StatementOfInstruction {
+        StatementSpan span;
+        bool first = false;  // the statement's first instruction: reaching it enters the statement
+    };
+    std::unordered_map<const Instruction*, StatementOfInstruction> statements_;
+    std::uint32_t textPosition_ = 0;    // of the character being compiled, from BeginCompile
+    std::uint32_t statementStart_ = 0;
+    bool statementBegun_ = false;       // a character of the current statement was read
+    bool statementHead_ = false;        // only labels and an "ifdo(...)" head read so far
+    bool conditionalHeadClosed_ = false;
+    char previousCharacter_ = 0;
+    std::vector<Instruction*> statementInstructions_;  // emitted, waiting for their statement's end
+
+    // Observed runs.
+    StepObserver* observer_ = nullptr;
+    StatementSpan observedStatement_;
+    std::vector<CellWrite> observedWrites_;
+    std::unordered_map<const Cell*, std::string_view> observedNames_;
+    size_t observedNamesFor_ = 0;  // the VariableTable size the names were collected at
 
     ParseLevel parse_[kParseLevels];
     int level_ = 0;

@@ -1,9 +1,11 @@
 // The executor: runs a program until it ends or a handler (or the Stop button) clears Running.
 // Every budget here counts instructions of the chain, whichever form runs them, so a run lets
 // the window process messages after exactly the same chain instructions in both.
+#include <cstring>
 #include <limits>
 
 #include "engine.h"
+#include "operation_table.h"
 
 namespace zolt {
 namespace {
@@ -14,7 +16,7 @@ constexpr long long kLaterMessages = 100;     // and between the later ones
 }  // namespace
 
 Engine::RunPosition Engine::startOf(Instruction* start) const {
-    if (fastForm_ && start && start->lowered) return {nullptr, start->lowered};
+    if (fastForm_ && !observer_ && start && start->lowered) return {nullptr, start->lowered};
     return {start, nullptr};
 }
 
@@ -24,6 +26,7 @@ Engine::RunPosition Engine::startOf(Instruction* start) const {
 // more steps than are left hands over to the chain, which steps one instruction at a time up to
 // the budget and hands back at the next instruction that starts a fast one.
 Engine::RunPosition Engine::runSteps(RunPosition at, long long& budget) {
+    if (observer_) return runObservedSteps(at, budget);
     while (budget > 0 && !at.ended()) {
         const LoweredInstruction* f = at.fast;
         while (f && budget >= kMostStepsOfOne) {
@@ -74,6 +77,7 @@ void Engine::RunProgram(Instruction* start) {
         }
         budget = interval;
     }
+    if (observer_) endObservedRun();
     if (interval != kFirstMessages && hooks.showRunStop) hooks.showRunStop(false);
     if (!running_ && runError_ != kMoveMade && hooks.showError) hooks.showError(runError_);
 }
@@ -98,12 +102,82 @@ LockRunEnd Engine::RunBounded(Instruction* start, long long limit, long long* st
     const long long granted = limit < 0 ? std::numeric_limits<long long>::max() : limit;
     long long budget = granted;
     const RunPosition at = runSteps(startOf(start), budget);
+    if (observer_) endObservedRun();
     if (stepsRun) *stepsRun = granted - budget;
     if (!at.ended()) {
         stopRun(kRunStopped);
         return LockRunEnd::LimitHit;
     }
     return running_ ? LockRunEnd::Finished : LockRunEnd::Stopped;
+}
+
+// The chain, one instruction at a time, telling the observer each statement entered and noting
+// the named cells each instruction writes. Steps count as in runSteps.
+Engine::RunPosition Engine::runObservedSteps(RunPosition at, long long& budget) {
+    Instruction* c = at.chain;
+    if (observedNamesFor_ != variableOrder_.size()) {
+        observedNames_.clear();
+        for (const auto& [name, cell] : variableOrder_)
+            if (!name.empty() && name[0] != '+' && !vocabulary_->isConstant(name)) observedNames_[cell] = name;
+        observedNamesFor_ = variableOrder_.size();
+    }
+    while (c && budget > 0) {
+        const auto statement = statements_.find(c);
+        if (statement != statements_.end() &&
+            (statement->second.first || !(statement->second.span == observedStatement_))) {
+            observedStatement_ = statement->second.span;
+            if (askObserver(observedStatement_) == StepAction::Stop) {
+                if (running_) {
+                    running_ = false;
+                    runError_ = kRunStopped;
+                }
+                return {};
+            }
+        }
+        const Operation* operation = operationOf(c->handler);
+        const bool assigns = operation && operation->shape == OperandShape::Assignment;
+        Cell* const written = assigns ? c->operandA : c->result;
+        Cell* const others[] = {assigns ? c->result : c->operandA, c->operandB};
+        const double before = written ? *written : 0;
+        const double othersBefore[] = {others[0] ? *others[0] : 0, others[1] ? *others[1] : 0};
+        current = c;
+        c->handler(*this);
+        // The cell an operation writes is listed even when its value stays; others (such as the
+        // lock's "ask") when they changed.
+        if (written && (running_ || *written != before)) noteWrite(written, before);
+        for (int k = 0; k < 2; ++k) {
+            const Cell* other = others[k];
+            if (other && other != written && std::memcmp(other, &othersBefore[k], sizeof(Cell)) != 0)
+                noteWrite(other, othersBefore[k]);
+        }
+        c = current->next;
+        --budget;
+    }
+    return {c, nullptr};
+}
+
+void Engine::noteWrite(const Cell* cell, double before) {
+    const auto name = observedNames_.find(cell);
+    if (name != observedNames_.end()) observedWrites_.push_back({name->second, before, *cell});
+}
+
+// Asks the observer about the statement entered; a pause lets the window process its messages
+// until the observer (or the Stop button) decides.
+StepAction Engine::askObserver(StatementSpan statement) {
+    StepAction action = observer_->enter(statement, observedWrites_);
+    observedWrites_.clear();
+    while (action == StepAction::Pause) {
+        if (hooks.processMessages) hooks.processMessages();
+        if (!running_) return StepAction::Stop;
+        action = observer_->paused();
+    }
+    return action;
+}
+
+void Engine::endObservedRun() {
+    observer_->ended(observedWrites_);
+    observedWrites_.clear();
+    observedStatement_ = {};
 }
 
 }  // namespace zolt

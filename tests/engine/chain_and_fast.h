@@ -170,9 +170,18 @@ inline void exercise(TracedEngine& t, std::string_view text) {
     for (long long limit : {0, 1, 2, 3, 4, 5, 7, 11, 1000}) t.runBounded(limit);
 }
 
-// Empty when the chain and the fast form did the same; otherwise what differed first.
-inline std::string compare(std::string_view text, VocabularyKind vocabulary, char drawMode) {
+// A step observer that lets every run go on.
+class ContinuingObserver : public StepObserver {
+public:
+    StepAction enter(StatementSpan, std::span<const CellWrite>) override { return StepAction::Continue; }
+};
+
+// Empty when the chain and the fast form did the same; otherwise what differed first. With
+// `observed`, the second engine runs with an observer that always continues instead.
+inline std::string compare(std::string_view text, VocabularyKind vocabulary, char drawMode, bool observed = false) {
     TracedEngine chain(vocabulary, drawMode, false), fast(vocabulary, drawMode, true);
+    ContinuingObserver observer;
+    if (observed) fast.engine.setStepObserver(&observer);
     exercise(chain, text);
     exercise(fast, text);
     const auto& a = chain.trace.events;

@@ -38,6 +38,16 @@ TEST(ChainAndFastForm, AgreeOnTheProgramCorpus) {
     }
 }
 
+// An observer that only lets runs go on changes nothing a run does, its message points included.
+TEST(ChainAndObservedRun, AgreeOnTheProgramCorpus) {
+    const auto programs = syntax::corpus::load(MINDLOOM_SOURCE_DIR "/tests/syntax/program_corpus.txt");
+    for (const auto& program : programs) {
+        const std::string text = internalText(program);
+        EXPECT_EQ(compare(text, program.vocabulary, program.drawMode, true), "") << program.header;
+    }
+    EXPECT_EQ(compare("begin:k=k+1;gotodopol(begin);", VocabularyKind::Painter, 'n', true), "");
+}
+
 TEST(ChainAndFastForm, AgreeOnTheBoardTestPrograms) {
     const std::filesystem::path folder = MINDLOOM_SOURCE_DIR "/tests/boardgame/programs";
     int seen = 0;

@@ -68,6 +68,48 @@ TEST(ZoltcRun, ABoardMoveIsNotAnError) {
     EXPECT_EQ(r.out, "after=0\n");
 }
 
+TEST(ZoltcRunTrace, PrintsEachStatementEnteredWithItsWrites) {
+    const auto r = runZoltc("run --trace", "k=0;begin:k=k+1;ifdo(k<2)gotodopol(begin);d_a_l:pusto();");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "1:1\tk=0;\tk=0\n"
+              "1:5\tbegin:k=k+1;\tk=1\n"
+              "1:17\tifdo(k<2)gotodopol(begin);\t\n"
+              "1:5\tbegin:k=k+1;\tk=2\n"
+              "1:17\tifdo(k<2)gotodopol(begin);\t\n"
+              "1:43\td_a_l:pusto();\t\n");
+}
+
+TEST(ZoltcRunTrace, FollowsBlocksElsePartsPrintsAndErrors) {
+    struct Case {
+        const char* args;
+        const char* program;
+        const char* out;
+        int status;
+    };
+    const Case cases[] = {
+        // A "?" statement's output comes before its line; lines and columns of a program of
+        // several lines; a block's "(" holds its head; the else-part not taken is not entered.
+        {"run --trace --set a=2", "ifdo(a>1)(b=a/3;\n?b;)elsed:b=0;d_a_l:pusto();\nc=уу;",
+         "1:1\tifdo(a>1)(\t\n1:11\tb=a/3;\tb=0.66666666666666663\n0.666667\n2:1\t?b;\t\n"
+         "2:15\td_a_l:pusto();\t\n3:1\tc=уу;\tc=0\n", 0},
+        {"run --trace", "ifdo(a>1)b=1;elsed:b=2;d_a_l:pusto();",
+         "1:1\tifdo(a>1)b=1;\t\n1:14\telsed:b=2;\tb=2\n1:24\td_a_l:pusto();\t\n", 0},
+        // A run error: the failing statement is the last line, with what it wrote before.
+        {"run --trace", "a=1;b=(a=2)/0;c=3;", "1:1\ta=1;\ta=1\n1:5\tb=(a=2)/0;\ta=2\n", 1},
+        // Past the limit only the count of all statements.
+        {"run --trace --trace-limit 2 --max-steps 10", "l:k=k+1;gotodopol(l);",
+         "1:1\tl:k=k+1;\tk=1\n1:9\tgotodopol(l);\t\n... 7 statements\n", 1},
+        {"run --trace --vocabulary board --set x=2 --set y=3", "v=1;move(x,y);v=2;",
+         "1:1\tv=1;\tv=1\n1:5\tmove(x,y);\t\n", 0},
+    };
+    for (const Case& c : cases) {
+        const auto r = runZoltc(c.args, c.program);
+        EXPECT_EQ(r.status, c.status) << c.program << r.err;
+        EXPECT_EQ(r.out, c.out) << c.program;
+    }
+}
+
 TEST(ZoltcCompile, PrintsTheChainAndHonoursTheDrawMode) {
     const auto canvas = runZoltc("compile", "c=color(1,2);");
     const auto buffer = runZoltc("compile --drawmode b", "c=color(1,2);");

@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "engine_options.h"
+#include "trace_printer.h"
 #ifdef HAVE_ZOLT_SYNTAX
 #include "syntaxes.h"
 #endif
@@ -30,6 +31,8 @@ int runCommand(ArgumentList& args) {
     std::vector<Assignment> assignments;
     std::vector<std::pair<std::string, std::string>> shown;  // (UTF-8 name, Windows-1251 name)
     long long maxSteps = -1;
+    bool trace = false;
+    long long traceLimit = TracePrinter::kDefaultLimit;
     std::string path;
     std::optional<int> syntax;  // the program's surface syntax; none: internal notation
     while (!args.empty()) {
@@ -50,6 +53,12 @@ int runCommand(ArgumentList& args) {
             const auto name = toEngineText(*value, "the name");
             if (!name) return 2;
             shown.emplace_back(*value, *name);
+        } else if (!args.empty() && args.peek() == "--trace") {
+            args.take();
+            trace = true;
+        } else if (args.takeOption("--trace-limit", value, missing)) {
+            if (!parseCount(*value, traceLimit))
+                return usageError("--trace-limit takes a count, not '" + *value + "'");
         } else if (args.takeOption("--max-steps", value, missing)) {
             if (!parseCount(*value, maxSteps))
                 return usageError("--max-steps takes a count, not '" + *value + "'");
@@ -93,6 +102,11 @@ int runCommand(ArgumentList& args) {
 
     for (const auto& assignment : assignments) engine.cell(assignment.name) = assignment.value;
     engine.hooks.print = [](const std::string& text) { std::cout << text << "\n"; };
+    std::optional<TracePrinter> tracer;
+    if (trace) {
+        tracer.emplace(program, TracePrinter::Placement{}, traceLimit, std::cout);
+        engine.setStepObserver(&*tracer);
+    }
     int failure = 0;
     if (maxSteps < 0) {
         engine.hooks.showError = [&](int code) { failure = code; };
