@@ -120,19 +120,24 @@ void Engine::CompileChar(char c) {
     if (c == 0) return;
     const std::uint32_t at = textPosition_++;
     const bool lineBreak = c == '\r' || c == '\n';
-    if (!statementBegun_ && !lineBreak) {
+    if (!statementBegun_ && !lineBreak && c != ';') {
         statementBegun_ = statementHead_ = true;
         statementStart_ = at;
     }
     const bool atHead = statementHead_;
     compileCharacter(c);
-    if (isStatementEnd(c)) {
+    if (isStatementEnd(c) && atHead && statementBegun_) {
+        // A line break or an empty statement after a label or an "ifdo(...)" head: the statement
+        // they start goes on.
+    } else if (isStatementEnd(c)) {
         closeStatement(c == ';' ? at + 1 : (previousCharacter_ == '\r' ? at - 1 : at));
     } else if (c == '(' && atHead) {
         closeStatement(at + 1);  // a block's "(" is a statement of its own
     } else if (conditionalHeadClosed_) {
         statementHead_ = true;  // what follows "ifdo(...)" starts the statement the head belongs to
-    } else if (!(c == ':' || (c == ')' && atHead) || lineBreak)) {
+    } else if (c == ':') {
+        statementHead_ = true;  // a label, "elsed:" or "d_a_l:" starts the statement that follows
+    } else if (!((c == ')' && atHead) || lineBreak)) {
         statementHead_ = false;
     }
     conditionalHeadClosed_ = false;

@@ -110,6 +110,19 @@ TEST(ZoltcRunTrace, FollowsBlocksElsePartsPrintsAndErrors) {
     }
 }
 
+// With --syntax the lines and columns and the statements are those of the writer's text of the
+// program in that syntax (columns count characters).
+TEST(ZoltcRunTrace, GivesPositionsInTheWrittenSurfaceText) {
+    const auto basic = runZoltc("run --trace --syntax basic", "k=0\nbegin:\nk=k+1: IF (k<2) THEN\n GOTO begin\nEnd IF\n");
+    EXPECT_EQ(basic.status, 0) << basic.err;
+    EXPECT_EQ(basic.out,
+              "1:1\tk=0\tk=0\n2:1\tbegin:  k=k+1\tk=1\n3:8\tIF (k<2) THEN\t\n4:2\tGOTO begin\t\n"
+              "2:1\tbegin:  k=k+1\tk=2\n3:8\tIF (k<2) THEN\t\n5:1\tEnd IF\t\n");
+    const auto russian = runZoltc("run --trace --syntax russian", "яя=5; Если (a<1) Тогда (b=яя; )");
+    EXPECT_EQ(russian.status, 0) << russian.err;
+    EXPECT_EQ(russian.out, "1:1\tяя=5;\tяя=5\n1:7\tЕсли (a<1) Тогда ((\t\n1:26\tb=яя;\tb=5\n1:32\t) )\t\n");
+}
+
 TEST(ZoltcCompile, PrintsTheChainAndHonoursTheDrawMode) {
     const auto canvas = runZoltc("compile", "c=color(1,2);");
     const auto buffer = runZoltc("compile --drawmode b", "c=color(1,2);");

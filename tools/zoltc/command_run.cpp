@@ -2,11 +2,13 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "commands.h"
 #include "engine_options.h"
 #include "trace_printer.h"
 #ifdef HAVE_ZOLT_SYNTAX
+#include "statement_map.h"
 #include "syntaxes.h"
 #endif
 
@@ -104,7 +106,18 @@ int runCommand(ArgumentList& args) {
     engine.hooks.print = [](const std::string& text) { std::cout << text << "\n"; };
     std::optional<TracePrinter> tracer;
     if (trace) {
-        tracer.emplace(program, TracePrinter::Placement{}, traceLimit, std::cout);
+        // Positions in the text the program is shown in: the writer's output for its syntax.
+        std::string shown = program;
+        TracePrinter::Placement place;
+#ifdef HAVE_ZOLT_SYNTAX
+        if (syntax) {
+            auto written = std::make_shared<zolt::syntax::WrittenProgram>(zolt::syntax::writeWithStatements(
+                *syntax, program, engine.statementsFrom(engine.entryInstruction()), options.vocabulary));
+            shown = written->text;
+            place = [written](zolt::StatementSpan statement) { return written->surfaceOf(statement); };
+        }
+#endif
+        tracer.emplace(std::move(shown), std::move(place), traceLimit, std::cout);
         engine.setStepObserver(&*tracer);
     }
     int failure = 0;
