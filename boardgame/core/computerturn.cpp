@@ -9,7 +9,7 @@ namespace {
 constexpr long kRunsBetweenYields = 4000;
 }  // namespace
 
-int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long maxSteps) {
+int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long maxSteps, const RunWatch* watch) {
     engine.ClearVariables({"x", "y", "tit", "tat", "empty"});
     zolt::Cell& x = engine.cell("x");
     zolt::Cell& y = engine.cell("y");
@@ -21,6 +21,8 @@ int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long max
     // The bounds are tested on the values x and y hold after each run: a program may move the scan.
     for (y = 1; y <= 20 && running; y += 1) {
         for (x = 1; x <= 20 && running; x += 1) {
+            const double runX = x, runY = y;
+            if (watch && watch->before) watch->before(runX, runY);
             if (maxSteps < 0) {
                 engine.RunProgram(program);
             } else if (stepsLeft <= 0) {
@@ -30,6 +32,7 @@ int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long max
                 engine.RunBounded(program, stepsLeft, &steps);
                 stepsLeft -= steps > 0 ? steps : 1;
             }
+            if (watch && watch->after) watch->after(runX, runY);
             running = engine.running();
             if (running && ++runs % kRunsBetweenYields == 0) {
                 if (engine.hooks.showRunStop) engine.hooks.showRunStop(true);

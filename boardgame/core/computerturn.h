@@ -2,9 +2,17 @@
 // until a run ends without Running (a move, an error or the user's stop).
 #pragma once
 
+#include <functional>
+
 #include "engine.h"
 
 namespace boardgame {
+
+// Lets a caller look at the runs of a turn (zoltc's trace of one square and grid of values):
+// called before and after the run for each square, with the x and y it runs for.
+struct RunWatch {
+    std::function<void(double x, double y)> before, after;
+};
 
 // How a turn ended: the RunError of the run that ended the scan (kMoveMade after a move;
 // kRunStopped, kMoveOffBoard, kMoveToBusySquare or a run-time error otherwise, already shown
@@ -15,6 +23,7 @@ namespace boardgame {
 // used up.
 // Each run counts as at least one step, so a program that moves the scan back with empty runs
 // ends too.
-int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long maxSteps = -1);
+int ComputerTurn(zolt::Engine& engine, zolt::Instruction* program, long long maxSteps = -1,
+                 const RunWatch* watch = nullptr);
 
 }  // namespace boardgame

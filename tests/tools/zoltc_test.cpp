@@ -123,6 +123,47 @@ TEST(ZoltcRunTrace, GivesPositionsInTheWrittenSurfaceText) {
     EXPECT_EQ(russian.out, "1:1\tяя=5;\tяя=5\n1:7\tЕсли (a<1) Тогда ((\t\n1:26\tb=яя;\tb=5\n1:32\t) )\t\n");
 }
 
+// One computer turn of a player that counts its runs and moves at 3,2, on an empty board.
+class ZoltcQuintoWatch : public ::testing::Test {
+protected:
+    std::string program = mindloom::testing::writeTempFile("counter.en", "s=s+1; If X=3 and Y=2 Then Move(X,Y);\n");
+    std::string emptyBoard = [] {
+        std::string rows;
+        for (int k = 0; k < 20; ++k) rows += std::string(20, '.') + "\n";
+        return rows;
+    }();
+};
+
+TEST_F(ZoltcQuintoWatch, TraceShowsOneSquaresRunAfterTheRunsBeforeIt) {
+    const auto second = runZoltc("quinto trace --program " + program + " --square 2,1", emptyBoard);
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out, "1:1\ts=s+1;\ts=2\n1:8\tIf (x=3  and y=2) Then ( Move(x,y);\t\n1:44\t)\t\n");
+    // The run that moves ends at its move; read as Basic, the then-part is a block of its own.
+    const auto moving = runZoltc("quinto trace --program " + program + " --square 3,2 --syntax basic", emptyBoard);
+    EXPECT_EQ(moving.status, 0) << moving.err;
+    EXPECT_EQ(moving.out, "1:1\ts=s+1\ts=23\n1:8\tIF (x=3  and y=2) THEN\t\n2:2\tMove(x,y)\t\n");
+    const auto after = runZoltc("quinto trace --program " + program + " --square 4,2", emptyBoard);
+    EXPECT_EQ(after.status, 1);
+    EXPECT_EQ(after.out, "");
+    EXPECT_EQ(after.err, "zoltc: the turn ended before the square 4,2\n");
+}
+
+TEST_F(ZoltcQuintoWatch, ValuesGiveTheGridOfAVariableAfterEachRun) {
+    const auto r = runZoltc("quinto values --program " + program + " --show s", emptyBoard);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string expected = "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\t20\n21\t22\t23";
+    for (int k = 0; k < 17; ++k) expected += "\t.";
+    expected += "\n";
+    for (int row = 0; row < 18; ++row) expected += ".\t.\t.\t.\t.\t.\t.\t.\t.\t.\t.\t.\t.\t.\t.\t.\t.\t.\t.\t.\n";
+    EXPECT_EQ(r.out, expected);
+    for (const char* bad : {"quinto values", "quinto trace", "quinto trace --square 0,1", "quinto trace --square 3",
+                            "quinto values --show"}) {
+        const auto refused = runZoltc(bad, emptyBoard);
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_EQ(refused.out, "") << bad;
+    }
+}
+
 TEST(ZoltcCompile, PrintsTheChainAndHonoursTheDrawMode) {
     const auto canvas = runZoltc("compile", "c=color(1,2);");
     const auto buffer = runZoltc("compile --drawmode b", "c=color(1,2);");

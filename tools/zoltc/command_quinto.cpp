@@ -1,6 +1,8 @@
 // zoltc quinto: one computer turn on a position, or the five-in-a-row check, as the game does them;
 // the brain and the match have files of their own.
+#include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "board.h"
 #include "commands.h"
@@ -8,7 +10,9 @@
 #include "position.h"
 #include "quinto_commands.h"
 #include "quinto_player.h"
+#include "statement_map.h"
 #include "syntaxes.h"
+#include "trace_printer.h"
 
 namespace zoltc {
 namespace {
@@ -31,49 +35,68 @@ std::string scriptSquare(const boardgame::Square& s) {
     return std::to_string(s.column + 1) + "," + std::to_string(s.row + 1);
 }
 
-int moveCommand(ArgumentList& args) {
-    std::optional<std::string> programPath, syntaxWord;
+// What the commands that run one computer turn take: the player program, a step limit, the
+// position, and the square (trace) or the name (values) some of them look at.
+struct TurnOptions {
+    std::optional<std::string> programPath, syntaxWord, square, shown;
     long long maxSteps = -1;
     std::string positionPath;
     bool positionGiven = false;
+    int syntaxIndex = zolt::syntax::kZoltEnglish;
+};
+
+// 0, or the exit status after the reason was printed. `extra` names the option the action takes
+// besides the common ones ("--square", "--show" or none).
+int readTurnOptions(ArgumentList& args, const std::string& action, std::string_view extra, TurnOptions& o) {
     while (!args.empty()) {
         std::optional<std::string> value;
         bool missing = false;
         if (args.takeOption("--program", value, missing)) {
-            programPath = value;
+            o.programPath = value;
         } else if (!missing && args.takeOption("--syntax", value, missing)) {
-            syntaxWord = value;
+            o.syntaxWord = value;
         } else if (!missing && args.takeOption("--max-steps", value, missing)) {
-            if (!parseCount(*value, maxSteps)) return usageError("--max-steps takes a count, not '" + *value + "'");
+            if (!parseCount(*value, o.maxSteps)) return usageError("--max-steps takes a count, not '" + *value + "'");
+        } else if (!missing && extra == "--square" && args.takeOption("--square", value, missing)) {
+            o.square = value;
+        } else if (!missing && extra == "--show" && args.takeOption("--show", value, missing)) {
+            o.shown = value;
         } else if (missing) {
             return usageError(args.peek() + " needs a value");
-        } else if (!positionGiven && !args.nextIsOption()) {
-            positionPath = args.take();
-            positionGiven = true;
+        } else if (!o.positionGiven && !args.nextIsOption()) {
+            o.positionPath = args.take();
+            o.positionGiven = true;
         } else {
-            return usageError("quinto move: unexpected argument '" + args.peek() + "'");
+            return usageError("quinto " + action + ": unexpected argument '" + args.peek() + "'");
         }
     }
-    if (syntaxWord && !programPath) return usageError("quinto move: --syntax goes with --program");
-    int syntaxIndex = zolt::syntax::kZoltEnglish;
-    if (syntaxWord) {
-        const auto index = syntaxForWord(*syntaxWord);
+    if (o.syntaxWord && !o.programPath) return usageError("quinto " + action + ": --syntax goes with --program");
+    if (o.syntaxWord) {
+        const auto index = syntaxForWord(*o.syntaxWord);
         if (!index) return 2;
-        syntaxIndex = *index;
+        o.syntaxIndex = *index;
     }
-    const bool programFromInput = programPath && (programPath->empty() || *programPath == "-");
-    if (programFromInput && (positionPath.empty() || positionPath == "-"))
-        return usageError("quinto move: the program and the position cannot both come from standard input");
+    const bool programFromInput = o.programPath && (o.programPath->empty() || *o.programPath == "-");
+    if (programFromInput && (o.positionPath.empty() || o.positionPath == "-"))
+        return usageError("quinto " + action + ": the program and the position cannot both come from standard input");
+    return 0;
+}
 
+// The player compiled and playing on the position read. 0, or the exit status after the reason.
+int setUpTurn(const TurnOptions& options, QuintoProgram& player, boardgame::Board& board) {
+    if (const int status = loadQuintoProgram(options.programPath, options.syntaxIndex, player)) return status;
+    if (const int status = readPositionFrom(options.positionPath, board)) return status;
+    player.engine->board = &board;
+    return 0;
+}
+
+int moveCommand(ArgumentList& args) {
+    TurnOptions options;
+    if (const int status = readTurnOptions(args, "move", {}, options)) return status;
     QuintoProgram player;
-    if (const int status = loadQuintoProgram(programPath, syntaxIndex, player)) return status;
-    zolt::Engine& engine = *player.engine;
-    zolt::Instruction* program = player.program;
-
     boardgame::Board board;
-    if (const int status = readPositionFrom(positionPath, board)) return status;
-    engine.board = &board;
-    const int code = boardgame::ComputerTurn(engine, program, maxSteps);
+    if (const int status = setUpTurn(options, player, board)) return status;
+    const int code = boardgame::ComputerTurn(*player.engine, player.program, options.maxSteps);
     if (code == zolt::kMoveMade) {
         const boardgame::Square s = *board.lastComputerMark();
         std::cout << "move " << s.column + 1 << " " << s.row + 1 << "\n";
@@ -102,16 +125,91 @@ int checkCommand(ArgumentList& args) {
     return 0;
 }
 
+// A square given as "X,Y", both from 1 to 20.
+std::optional<std::pair<int, int>> parseSquare(const std::string& text) {
+    const auto comma = text.find(',');
+    long long x = 0, y = 0;
+    if (comma == std::string::npos || !parseCount(text.substr(0, comma), x) || !parseCount(text.substr(comma + 1), y) ||
+        x < 1 || x > 20 || y < 1 || y > 20)
+        return std::nullopt;
+    return std::pair{static_cast<int>(x), static_cast<int>(y)};
+}
+
+// The trace of the run for one square of the turn, with the variables as the runs over the
+// squares before it left them.
+int traceCommand(ArgumentList& args) {
+    TurnOptions options;
+    if (const int status = readTurnOptions(args, "trace", "--square", options)) return status;
+    if (!options.square) return usageError("quinto trace needs --square X,Y");
+    const auto square = parseSquare(*options.square);
+    if (!square) return usageError("--square takes X,Y from 1 to 20, not '" + *options.square + "'");
+    QuintoProgram player;
+    boardgame::Board board;
+    if (const int status = setUpTurn(options, player, board)) return status;
+    zolt::Engine& engine = *player.engine;
+
+    // Positions in the program as the player's syntax writes it.
+    auto written = std::make_shared<zolt::syntax::WrittenProgram>(zolt::syntax::writeWithStatements(
+        options.syntaxIndex, player.internal, engine.statementsFrom(player.program), zolt::VocabularyKind::Board));
+    TracePrinter tracer(written->text, [written](zolt::StatementSpan s) { return written->surfaceOf(s); },
+                        TracePrinter::kDefaultLimit, std::cout);
+    bool reached = false;
+    boardgame::RunWatch watch;
+    watch.before = [&](double x, double y) {
+        const bool here = x == square->first && y == square->second;
+        reached = reached || here;
+        engine.setStepObserver(here ? &tracer : nullptr);
+    };
+    watch.after = [&](double, double) { engine.setStepObserver(nullptr); };
+    const int code = boardgame::ComputerTurn(engine, player.program, options.maxSteps, &watch);
+    if (!reached) {
+        std::cerr << "zoltc: the turn ended before the square " << square->first << "," << square->second << "\n";
+        return 1;
+    }
+    return code == 0 || code == zolt::kMoveMade ? 0 : reportError(code, {});
+}
+
+// The value of a variable after the run for each square of one turn, as a 20 x 20 grid.
+int valuesCommand(ArgumentList& args) {
+    TurnOptions options;
+    if (const int status = readTurnOptions(args, "values", "--show", options)) return status;
+    if (!options.shown) return usageError("quinto values needs --show NAME");
+    const auto name = toEngineText(*options.shown, "the name");
+    if (!name) return 2;
+    QuintoProgram player;
+    boardgame::Board board;
+    if (const int status = setUpTurn(options, player, board)) return status;
+    zolt::Engine& engine = *player.engine;
+
+    std::vector<std::string> grid(20 * 20, ".");
+    const zolt::Cell& shown = engine.cell(*name);
+    boardgame::RunWatch watch;
+    watch.after = [&](double x, double y) {
+        if (x < 1 || x > 20 || y < 1 || y > 20) return;  // a program that moved the scan off the board
+        char value[40];
+        std::snprintf(value, sizeof value, "%.17g", shown);
+        grid[(static_cast<int>(y) - 1) * 20 + static_cast<int>(x) - 1] = value;
+    };
+    const int code = boardgame::ComputerTurn(engine, player.program, options.maxSteps, &watch);
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 20; ++column) std::cout << (column ? "\t" : "") << grid[row * 20 + column];
+        std::cout << "\n";
+    }
+    return code == 0 || code == zolt::kMoveMade ? 0 : reportError(code, {});
+}
+
 }  // namespace
 
 int quintoCommand(ArgumentList& args) {
-    if (args.empty()) return usageError("quinto needs 'move', 'check', 'brain' or 'match'");
+    if (args.empty()) return usageError("quinto needs 'move', 'check', 'trace', 'values', 'brain' or 'match'");
     const std::string action = args.take();
     if (action == "move") return moveCommand(args);
     if (action == "check") return checkCommand(args);
+    if (action == "trace") return traceCommand(args);
+    if (action == "values") return valuesCommand(args);
     if (action == "brain") return quintoBrainCommand(args);
     if (action == "match") return quintoMatchCommand(args);
-    return usageError("quinto: unknown action '" + action + "' (move, check, brain or match)");
+    return usageError("quinto: unknown action '" + action + "' (move, check, trace, values, brain or match)");
 }
 
 }  // namespace zoltc

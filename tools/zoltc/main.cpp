@@ -28,6 +28,8 @@ constexpr Subcommand kSubcommands[] = {
 #ifdef HAVE_QUINTO_CORE
     {"quinto", zoltc::quintoCommand,
      "quinto move [--program FILE --syntax S] [--max-steps N] [POSITION] | quinto check [POSITION]\n"
+     "       quinto trace [--program FILE --syntax S] [--max-steps N] --square X,Y [POSITION]\n"
+     "       quinto values [--program FILE --syntax S] [--max-steps N] --show NAME [POSITION]\n"
      "       quinto brain [--program FILE --syntax S] [--max-steps N]\n"
      "       quinto match A B [--games N] [--openings FILE] [--swap] [--max-steps N] [--record FILE] [--turn-ms N]\n"
      "         (a player: standard, [--syntax S] FILE, or --brain \"COMMAND\")"},

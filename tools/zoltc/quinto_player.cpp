@@ -22,6 +22,7 @@ int loadQuintoProgram(const std::optional<std::string>& path, int syntaxIndex, Q
             return reportError(code, engine.errorDetails());
         player.program = engine.entryInstruction();
         player.name = boardgame::kStandardName;
+        player.internal = boardgame::standardText(0);
         return 0;
     }
     std::string text;
@@ -32,6 +33,7 @@ int loadQuintoProgram(const std::optional<std::string>& path, int syntaxIndex, Q
     if (const int code = zolt::syntax::IntakeEditorText(work, text, reader, engine, &details))
         return reportError(code, details);
     player.program = engine.entryInstruction();
+    player.internal = work;
     player.name = path->empty() || *path == "-" ? std::string("standard input")
                                                  : std::filesystem::path(*path).stem().string();
     return 0;

@@ -15,6 +15,7 @@ struct QuintoProgram {
     std::unique_ptr<zolt::Engine> engine;
     zolt::Instruction* program = nullptr;
     std::string name;  // "Standard", or the program file's name without its folder and extension
+    std::string internal;  // the program in the internal notation (Windows-1251)
 };
 
 // The syntax index for a --syntax word; on failure prints the reason.
