@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include <charconv>
 #include <deque>
 
 #include <errorwindow.h>
@@ -24,6 +23,7 @@
 #include "programedit.h"
 #include "programpanel.h"
 #include "statementmenu.h"
+#include "toolpictures.h"
 
 namespace painter {
 namespace {
@@ -34,17 +34,6 @@ int indexOf(const std::deque<library::ProgramRecord>& records, const library::Pr
     for (int i = 0; i < static_cast<int>(records.size()); ++i)
         if (&records[i] == record) return i;
     return -1;
-}
-
-// The number in a tool's Name: the characters after the first one up to the first '.'.
-int toolNumber(const std::string& name) {
-    const auto dot = name.find('.');
-    if (name.size() < 2 || dot == 1) return 0;
-    int number = 0;
-    const char* first = name.data() + 1;
-    const char* last = name.data() + (dot == std::string::npos ? name.size() : dot);
-    const auto [end, error] = std::from_chars(first, last, number);
-    return error == std::errc() && end == last ? number : 0;
 }
 
 }  // namespace
@@ -142,18 +131,7 @@ library::ProgramRecord* ChangeFlow::appendUserRecord(std::deque<library::Program
     return editor::appendCompiledText(window_.programLibrary(), records, std::move(record), compiled, showError_);
 }
 
-std::string ChangeFlow::nextToolName() const {
-    const std::deque<library::ProgramRecord>& tools = window_.programLibrary().tools;
-    int number = tools.empty() ? 1 : toolNumber(tools.back().name) + 1;
-    auto used = [&](const std::string& name) {
-        for (const library::ProgramRecord& other : tools)
-            if (other.name == name) return true;
-        return false;
-    };
-    std::string name = "F" + std::to_string(number) + ".bmp";
-    while (used(name)) name = "F" + std::to_string(++number) + ".bmp";
-    return name;
-}
+std::string ChangeFlow::nextToolName() const { return nextToolPictureName(window_.programLibrary().tools); }
 
 void ChangeFlow::createTool(const library::ProgramRecord& model) {
     const auto compiled = compileEditorText();

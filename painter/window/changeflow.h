@@ -40,8 +40,7 @@ public:
     // The change dialog, on the current record and the editor's text.
     void run();
 
-    // "F%d.bmp" for a new tool: the number in the last tool record's Name plus one, passing over
-    // numbers another tool record already uses so that no two tools share a picture file.
+    // "F%d.bmp" for a new tool (nextToolPictureName).
     std::string nextToolName() const;
 
 private:

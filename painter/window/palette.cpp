@@ -34,26 +34,6 @@ constexpr int kHelpFirstTool = 2;
 constexpr int kHelpFirstEffect = 101;
 constexpr int kHelpUsersProgram = 200;
 
-// "F1.bmp" -> 1, "F34.bmp" -> 34: the second character and the third when it is a digit.
-int glyphNumber(const std::string& name) {
-    if (name.size() < 2 || name[1] < '0' || name[1] > '9') return 0;
-    int number = name[1] - '0';
-    if (name.size() > 2 && name[2] >= '0' && name[2] <= '9') number = number * 10 + (name[2] - '0');
-    return number;
-}
-
-// A picture for a tool that has none: its number on a plain face.
-QImage numberedPicture(int number) {
-    QImage picture(16, 16, QImage::Format_RGB32);
-    picture.fill(QColor(230, 230, 230));
-    QPainter painter(&picture);
-    QFont font = painter.font();
-    font.setPixelSize(9);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(number));
-    return picture;
-}
-
 // Help topics count the standard records before the one shown; the user's programs share one.
 int helpTopic(const std::deque<library::ProgramRecord>& records, const library::ProgramRecord& record, int first) {
     if (!record.standard()) return kHelpUsersProgram;
@@ -78,11 +58,7 @@ void TForm1::loadLibrary() {
     // built-in glyphs stand in (and the files stay as they are).
     const bool fromFolder = !storage_.folderWasMissing() && !loadReport_.usedDefault();
     for (int i = 0; i < static_cast<int>(library_.tools.size()); ++i) {
-        const library::ProgramRecord& tool = library_.tools[i];
-        const int number = glyphNumber(tool.name);
-        QImage glyph = defaultGlyph(number);
-        const QImage standIn = glyph.isNull() ? numberedPicture(number) : glyph;
-        makeToolButton(i, toolPictures_.load(i, storage_, tool, fromFolder, standIn));
+        makeToolButton(i, toolPictures_.load(i, storage_, library_.tools[i], fromFolder));
     }
     for (int i = 0; i < static_cast<int>(library_.effects.size()); ++i) addEffectItem(i);
     panel->setLibrary(&library_);

@@ -1,7 +1,11 @@
 #include "toolpictures.h"
 
+#include <QPainter>
+
+#include <charconv>
 #include <system_error>
 
+#include "defaultlibrary.h"
 #include "imagefile.h"
 #include "picturereader.h"
 #include "qcp1251.h"
@@ -11,11 +15,51 @@ namespace {
 
 QString fileName(const std::filesystem::path& path) { return QString::fromStdString(path.filename().string()); }
 
+// A picture for a tool that has none: its number on a plain face.
+QImage numberedPicture(int number) {
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(230, 230, 230));
+    QPainter painter(&picture);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(number));
+    return picture;
+}
+
 }  // namespace
 
+int toolPictureNumber(std::string_view name) {
+    const auto dot = name.find('.');
+    if (name.size() < 2 || dot == 1) return 0;
+    int number = 0;
+    const char* first = name.data() + 1;
+    const char* last = name.data() + (dot == std::string_view::npos ? name.size() : dot);
+    const auto [end, error] = std::from_chars(first, last, number);
+    return error == std::errc() && end == last ? number : 0;
+}
+
+std::string nextToolPictureName(const std::deque<library::ProgramRecord>& tools) {
+    int number = tools.empty() ? 1 : toolPictureNumber(tools.back().name) + 1;
+    auto used = [&](const std::string& name) {
+        for (const library::ProgramRecord& other : tools)
+            if (other.name == name) return true;
+        return false;
+    };
+    std::string name = "F" + std::to_string(number) + ".bmp";
+    while (used(name)) name = "F" + std::to_string(++number) + ".bmp";
+    return name;
+}
+
+QImage standInPicture(const library::ProgramRecord& tool) {
+    const int number = toolPictureNumber(tool.name);
+    const QImage glyph = defaultGlyph(number);
+    return glyph.isNull() ? numberedPicture(number) : glyph;
+}
+
 QImage ToolPictures::load(int toolIndex, const library::LibraryStorage& storage, const library::ProgramRecord& tool,
-                          bool fromFolder, const QImage& standIn) {
-    Entry entry{standIn, Origin::StandIn};
+                          bool fromFolder) {
+    Entry entry{standInPicture(tool), Origin::StandIn};
     if (fromFolder) {
         if (const auto path = storage.toolPicturePath(tool)) {
             PictureRead read = readPictureFile(path->string(), buttonPictureLimits());

@@ -7,11 +7,26 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <deque>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "libraryfile.h"
 
 namespace painter {
+
+// The number in a tool's picture name: the characters after the first one up to the first '.',
+// so "F1.bmp" is 1 and "F123.bmp" 123; 0 when they are no number.
+int toolPictureNumber(std::string_view name);
+
+// "F<n>.bmp" for a new tool: the number in the last tool's name plus one, passing over numbers
+// another tool already uses so that no two tools share a picture file.
+std::string nextToolPictureName(const std::deque<library::ProgramRecord>& tools);
+
+// The picture of a tool without a file of its own: the built-in glyph of its number, or the
+// number on a plain face.
+QImage standInPicture(const library::ProgramRecord& tool);
 
 class ToolPictures {
 public:
@@ -24,7 +39,7 @@ public:
     // The picture a tool starts with: its file when `fromFolder`, the stand-in otherwise or when
     // the file cannot be read (the reason is kept for problems()).
     QImage load(int toolIndex, const library::LibraryStorage& storage, const library::ProgramRecord& tool,
-                bool fromFolder, const QImage& standIn);
+                bool fromFolder);
     void set(int toolIndex, const QImage& picture, Origin origin);
     const QImage& picture(int toolIndex) const { return entries_.at(toolIndex).picture; }
 
