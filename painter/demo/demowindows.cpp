@@ -31,9 +31,4 @@ TForm16::TForm16(QWidget* parent) : QWidget(parent, kOnTop) {
     resize(112, 78);
 }
 
-TForm20::TForm20(QWidget* parent) : QWidget(parent, kBorderless) {
-    setObjectName(QStringLiteral("Form20"));
-    resize(104, 3);
-}
-
 }  // namespace painter

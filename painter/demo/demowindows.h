@@ -1,5 +1,5 @@
-// The demonstration's three small windows: the typing window `TForm13`, the callout `TForm16`
-// and the hidden strip `TForm20`. Borderless; the first two stay on top of the main window.
+// The demonstration's two small windows: the typing window `TForm13` and the callout `TForm16`.
+// Borderless; both stay on top of the main window.
 #pragma once
 
 #include <QWidget>
@@ -22,14 +22,6 @@ class TForm16 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm16(QWidget* parent = nullptr);
-};
-
-// A hidden 104 x 3 strip. The snapshots it once read from the screen are taken by grabbing the
-// window's own controls instead, which works on every platform; it stays for the window list.
-class TForm20 : public QWidget {
-    Q_OBJECT
-public:
-    explicit TForm20(QWidget* parent = nullptr);
 };
 
 }  // namespace painter
