@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,8 +53,7 @@ void TForm6::OKClick() {
     }
     const QString problem = nameProblem(Edit1->text());
     if (!problem.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, this);
-        mindloom::showModal(box);
+        mindloom::showWarning(this, windowTitle(), problem);
         Edit1->selectAll();
         Edit1->setFocus();
         return;

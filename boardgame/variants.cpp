@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -140,8 +139,7 @@ int TForm1::registerProgram(const editor::CompiledText& compiled) {
         if (name.isEmpty()) name = Form6->Label3->text();
         const QString problem = TForm6::nameProblem(name);
         if (problem.isEmpty()) break;
-        QMessageBox box(QMessageBox::Warning, Form6->windowTitle(), problem, QMessageBox::Ok, this);
-        mindloom::showModal(box);
+        mindloom::showWarning(this, Form6->windowTitle(), problem);
     }
 
     library::ProgramRecord record;

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -72,10 +71,8 @@ void TForm1::setImageTitle(const QString& path, const QString& format) {
 bool TForm1::writeImage(const QString& path, const QString& format) {
     QString error;
     if (writeImageFile(path, workbench_->pictureWithoutFrame(), &error, format)) return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"),
-                    QStringLiteral("The picture could not be saved as \"%1\": %2").arg(path, error), QMessageBox::Ok,
-                    this);
-    mindloom::showModal(box);
+    mindloom::showWarning(this, QStringLiteral("Pictor"),
+                          QStringLiteral("The picture could not be saved as \"%1\": %2").arg(path, error));
     return false;
 }
 
@@ -190,9 +187,7 @@ void TForm1::NPClick() {
     if (mindloom::showModal(dialog) != QDialog::Accepted) return;
     QPainter page;
     if (!page.begin(&printer)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"), QStringLiteral("The printer could not be started."),
-                        QMessageBox::Ok, this);
-        mindloom::showModal(box);
+        mindloom::showWarning(this, QStringLiteral("Pictor"), QStringLiteral("The printer could not be started."));
         return;
     }
     page.drawImage(QPoint(20, 20), workbench_->pictureWithoutFrame());

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -163,10 +162,8 @@ void TForm9::FIClick(QListWidgetItem* item) {
 }
 
 void reportUnreadablePicture(QWidget* parent, const QString& fileName, const QString& problem) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Open"),
-                    QStringLiteral("The picture \"%1\" cannot be read: %2.").arg(fileName, problem), QMessageBox::Ok,
-                    parent);
-    mindloom::showModal(box);
+    mindloom::showWarning(parent, QStringLiteral("Open"),
+                          QStringLiteral("The picture \"%1\" cannot be read: %2.").arg(fileName, problem));
 }
 
 // ---- TForm10 ----------------------------------------------------------------------------------

@@ -462,9 +462,7 @@ void TForm1::showLoadMessage() {
                                 "a file that is there is left as it is unless you give its tool a new picture:\n") +
                      lines.join(QLatin1Char('\n'));
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"), parts.join(QStringLiteral("\n\n")),
-                    QMessageBox::Ok, this);
-    mindloom::showModal(box);
+    mindloom::showWarning(this, QStringLiteral("Pictor"), parts.join(QStringLiteral("\n\n")));
 }
 
 // ---- demonstration and the change dialog ---------------------------------------------------------

@@ -130,11 +130,9 @@ void TForm1::N12Click() {
 bool TForm1::saveLibrary() {
     const library::SaveReport report = storage_.save(library_);
     if (!report.ok) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Pictor"),
-                        QStringLiteral("The programs could not be saved: %1\nThe library file was left as it was.")
-                            .arg(QString::fromStdString(report.message)),
-                        QMessageBox::Ok, this);
-        mindloom::showModal(box);
+        mindloom::showWarning(this, QStringLiteral("Pictor"),
+                              QStringLiteral("The programs could not be saved: %1\nThe library file was left as it was.")
+                                  .arg(QString::fromStdString(report.message)));
         return false;
     }
     const ToolPictures::Saved pictures = toolPictures_.save(storage_, library_);

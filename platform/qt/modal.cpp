@@ -1,6 +1,7 @@
 #include "modal.h"
 
 #include <QDialog>
+#include <QMessageBox>
 
 namespace mindloom {
 namespace {
@@ -17,6 +18,11 @@ int showModal(QDialog& dialog) {
         return result;
     }
     return dialog.exec();
+}
+
+void showWarning(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    showModal(box);
 }
 
 void setModalScript(ModalScript s) { script() = std::move(s); }

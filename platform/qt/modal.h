@@ -4,11 +4,16 @@
 #include <functional>
 
 class QDialog;
+class QString;
+class QWidget;
 
 namespace mindloom {
 
 // Shows the dialog modally and returns its result (QDialog::exec), or the scripted answer.
 int showModal(QDialog& dialog);
+
+// A warning box with an OK button over `parent`, shown through showModal.
+void showWarning(QWidget* parent, const QString& title, const QString& text);
 
 // While set, showModal calls the script with the dialog instead of showing it; the script may
 // fill the dialog's fields and returns the modal result. Reset with an empty function.
