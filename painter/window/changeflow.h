@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,7 @@
 
 namespace painter {
 
-class TForm1;
+class ChangeFlowWindow;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -26,9 +27,9 @@ class TForm7;
 class ChangeFlow : public QObject {
     Q_OBJECT
 public:
-    // Makes the windows of the flow and the statement menu, and fills in the window's hooks
-    // (openChangeDialog, showStatementMenu, hideStatementMenu).
-    explicit ChangeFlow(TForm1& window);
+    // Makes the windows of the flow and the statement menu as children of window->window().
+    explicit ChangeFlow(std::unique_ptr<ChangeFlowWindow> window);
+    ~ChangeFlow() override;
 
     TForm2* Form2;  // the change question
     TForm3* Form3;  // the delete question
@@ -55,10 +56,8 @@ private:
     void editCurrent(library::ProgramRecord& record, bool tool);
     void createTool(const library::ProgramRecord& model);
     void createEffect(const library::ProgramRecord& model);
-    // Presses and clicks the palette button of a tool, which makes it current.
-    void clickTool(int toolIndex);
 
-    TForm1& window_;
+    std::unique_ptr<ChangeFlowWindow> window_;
     editor::ShowProgramError showError_;  // the error window
     bool running_ = false;
 };

@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 #include "canvaswidget.h"
-#include "changeflow.h"
+#include "flowwindow.h"
 #include "colorpanelview.h"
 #include "cursors.h"
 #include "errorwindow.h"
@@ -124,7 +124,7 @@ void TForm1::FormCreate() {
     Form14 = new TForm14(this);
     Form15 = new TForm15(this);
     Form18 = new TForm18(this);
-    new ChangeFlow(*this);  // TForm2 ... TForm7, behind the change dialog and statement menu hooks
+    installChangeFlow(*this);  // TForm2 ... TForm7, behind the change dialog and statement menu hooks
     Help = makePictorHelp(this);
     Form8->setHelpWindow(Help);
     Form8->beforeHelp = [this] { if (hideStatementMenu) hideStatementMenu(); };
