@@ -101,7 +101,7 @@ void Engine::BeginCompile() {
     textPosition_ = 0;
     statementBegun_ = statementHead_ = conditionalHeadClosed_ = false;
     previousCharacter_ = 0;
-    statementInstructions_.clear();
+    statementsPending_ = statements_.size();
 }
 
 int Engine::CompileProgram(std::string_view text) {
@@ -119,6 +119,12 @@ int Engine::CompileProgram(std::string_view text) {
 void Engine::CompileChar(char c) {
     if (c == 0) return;
     const std::uint32_t at = textPosition_++;
+    if (statementBegun_ && priorityOf(c) == kNameCharacter && c != '\r') {
+        // Most characters: a name inside a statement that has begun.
+        statementHead_ = false;
+        previousCharacter_ = c;
+        return compileCharacter(c);
+    }
     const bool lineBreak = c == '\r' || c == '\n';
     if (!statementBegun_ && !lineBreak && c != ';') {
         statementBegun_ = statementHead_ = true;
@@ -148,12 +154,15 @@ void Engine::closeStatement(std::uint32_t end) {
     if (statementBegun_) {
         const StatementSpan span{statementStart_, std::max(end, statementStart_)};
         bool first = true;
-        for (Instruction* instruction : statementInstructions_) {
-            statements_[instruction] = {span, first};
+        for (size_t k = statementsPending_; k < statements_.size(); ++k) {
+            StatementOfInstruction& entry = statements_[k];
+            if (!entry.span.empty()) continue;  // settled already (an else-part's skip)
+            entry.span = span;
+            entry.first = first;
             first = false;
         }
     }
-    statementInstructions_.clear();
+    statementsPending_ = statements_.size();
     statementBegun_ = statementHead_ = false;
 }
 
@@ -185,11 +194,13 @@ void Engine::compileCharacter(char c) {
                 Instruction* empty = emitInstruction();
                 empty->handler = op::nothing;
                 empty->operandA = empty->operandB = empty->result = &zero_;
-                // It ends the then-part: it belongs to the conditional's statement.
-                const auto conditional = statements_.find(ifStack_[ifTop_].conditional);
-                if (conditional != statements_.end()) {
-                    statements_[empty] = {conditional->second.span, false};
-                    statementInstructions_.pop_back();
+                // It ends the then-part: it belongs to the conditional's statement, which may
+                // have ended already.
+                const Instruction* conditional = ifStack_[ifTop_].conditional;
+                for (size_t k = statements_.size(); k-- > 0;) {
+                    if (statements_[k].instruction != conditional) continue;
+                    statements_.back().span = statements_[k].span;
+                    break;
                 }
             }
             if (ifTop_ >= 0) ifStack_[ifTop_].thenEnd = current;
@@ -445,7 +456,7 @@ Instruction* Engine::emitInstruction() {
     }
     chainTail_ = instruction;
     current = instruction;
-    statementInstructions_.push_back(instruction);
+    statements_.push_back({instruction, {}, false});
     if (entryMark_ == 'i') {
         entry_ = instruction;
         entryMark_ = 'n';

@@ -68,16 +68,23 @@ std::vector<const Instruction*> Engine::chainFrom(const Instruction* entry) cons
     return chain;
 }
 
+const Engine::StatementOfInstruction* Engine::findStatement(const Instruction* instruction) const {
+    for (; statementsIndexed_ < statements_.size(); ++statementsIndexed_)
+        statementIndex_[statements_[statementsIndexed_].instruction] = statementsIndexed_;
+    const auto found = statementIndex_.find(instruction);
+    return found == statementIndex_.end() ? nullptr : &statements_[found->second];
+}
+
 StatementSpan Engine::statementOf(const Instruction* instruction) const {
-    const auto found = statements_.find(instruction);
-    return found == statements_.end() ? StatementSpan{} : found->second.span;
+    const StatementOfInstruction* found = findStatement(instruction);
+    return found ? found->span : StatementSpan{};
 }
 
 std::vector<StatementSpan> Engine::statementsFrom(const Instruction* entry) const {
     std::vector<StatementSpan> spans;
     for (const Instruction* i : chainFrom(entry)) {
-        const auto found = statements_.find(i);
-        if (found != statements_.end() && found->second.first) spans.push_back(found->second.span);
+        const StatementOfInstruction* found = findStatement(i);
+        if (found && found->first) spans.push_back(found->span);
     }
     return spans;
 }

@@ -170,6 +170,10 @@ private:
     RunPosition startOf(Instruction* start) const;
     RunPosition runSteps(RunPosition at, long long& budget);
     RunPosition runObservedSteps(RunPosition at, long long& budget);
+    template <bool Observed> void runProgram(Instruction* start);
+    template <bool Observed> LockRunEnd runBounded(Instruction* start, long long limit, long long* stepsRun);
+    void runObservedProgram(Instruction* start);
+    LockRunEnd runObservedBounded(Instruction* start, long long limit, long long* stepsRun);
     StepAction askObserver(StatementSpan statement);
     void noteWrite(const Cell* cell, double before);
     void endObservedRun();
@@ -229,17 +233,22 @@ private:
     // The statement table: where each instruction came from in its program's text. Beside the
     // chain, read only by observed runs and inspection.
     struct StatementOfInstruction {
+        const Instruction* instruction = nullptr;
         StatementSpan span;
         bool first = false;  // the statement's first instruction: reaching it enters the statement
     };
-    std::unordered_map<const Instruction*, StatementOfInstruction> statements_;
+    std::vector<StatementOfInstruction> statements_;  // in emission order; appending costs little
+    size_t statementsPending_ = 0;  // the first entry whose statement has not ended yet
+    // Built when first asked (observed runs, inspection), so compiling only appends.
+    mutable std::unordered_map<const Instruction*, size_t> statementIndex_;
+    mutable size_t statementsIndexed_ = 0;
+    const StatementOfInstruction* findStatement(const Instruction* instruction) const;
     std::uint32_t textPosition_ = 0;    // of the character being compiled, from BeginCompile
     std::uint32_t statementStart_ = 0;
     bool statementBegun_ = false;       // a character of the current statement was read
     bool statementHead_ = false;        // only labels and an "ifdo(...)" head read so far
     bool conditionalHeadClosed_ = false;
     char previousCharacter_ = 0;
-    std::vector<Instruction*> statementInstructions_;  // emitted, waiting for their statement's end
 
     // Observed runs.
     StepObserver* observer_ = nullptr;

@@ -16,7 +16,7 @@ constexpr long long kLaterMessages = 100;     // and between the later ones
 }  // namespace
 
 Engine::RunPosition Engine::startOf(Instruction* start) const {
-    if (fastForm_ && !observer_ && start && start->lowered) return {nullptr, start->lowered};
+    if (fastForm_ && start && start->lowered) return {nullptr, start->lowered};
     return {start, nullptr};
 }
 
@@ -26,7 +26,6 @@ Engine::RunPosition Engine::startOf(Instruction* start) const {
 // more steps than are left hands over to the chain, which steps one instruction at a time up to
 // the budget and hands back at the next instruction that starts a fast one.
 Engine::RunPosition Engine::runSteps(RunPosition at, long long& budget) {
-    if (observer_) return runObservedSteps(at, budget);
     while (budget > 0 && !at.ended()) {
         const LoweredInstruction* f = at.fast;
         while (f && budget >= kMostStepsOfOne) {
@@ -60,13 +59,16 @@ Engine::RunPosition Engine::runSteps(RunPosition at, long long& budget) {
     return at;
 }
 
-void Engine::RunProgram(Instruction* start) {
+// A run with an observer and one without are the same loop; the observer is looked at once per
+// run, and the observed form is kept out of line so that runs without one stay as they were.
+template <bool Observed>
+void Engine::runProgram(Instruction* start) {
     running_ = true;
-    RunPosition at = startOf(start);
+    RunPosition at = Observed ? RunPosition{start, nullptr} : startOf(start);
     long long interval = kFirstMessages;
     long long budget = interval;
     while (!at.ended()) {
-        at = runSteps(at, budget);
+        at = Observed ? runObservedSteps(at, budget) : runSteps(at, budget);
         if (budget > 0) break;
         // Only long runs let the window breathe; short ones stay one tight loop.
         if (hooks.processMessages) hooks.processMessages();
@@ -77,7 +79,7 @@ void Engine::RunProgram(Instruction* start) {
         }
         budget = interval;
     }
-    if (observer_) endObservedRun();
+    if constexpr (Observed) endObservedRun();
     if (interval != kFirstMessages && hooks.showRunStop) hooks.showRunStop(false);
     if (!running_ && runError_ != kMoveMade && hooks.showError) hooks.showError(runError_);
 }
@@ -97,18 +99,36 @@ LockRunEnd Engine::RunLock(Instruction* start) {
     return running_ ? LockRunEnd::Finished : LockRunEnd::Stopped;
 }
 
-LockRunEnd Engine::RunBounded(Instruction* start, long long limit, long long* stepsRun) {
+template <bool Observed>
+LockRunEnd Engine::runBounded(Instruction* start, long long limit, long long* stepsRun) {
     running_ = true;
     const long long granted = limit < 0 ? std::numeric_limits<long long>::max() : limit;
     long long budget = granted;
-    const RunPosition at = runSteps(startOf(start), budget);
-    if (observer_) endObservedRun();
+    const RunPosition at =
+        Observed ? runObservedSteps({start, nullptr}, budget) : runSteps(startOf(start), budget);
+    if constexpr (Observed) endObservedRun();
     if (stepsRun) *stepsRun = granted - budget;
     if (!at.ended()) {
         stopRun(kRunStopped);
         return LockRunEnd::LimitHit;
     }
     return running_ ? LockRunEnd::Finished : LockRunEnd::Stopped;
+}
+
+[[gnu::noinline]] void Engine::runObservedProgram(Instruction* start) { runProgram<true>(start); }
+
+void Engine::RunProgram(Instruction* start) {
+    if (observer_) [[unlikely]] return runObservedProgram(start);
+    runProgram<false>(start);
+}
+
+[[gnu::noinline]] LockRunEnd Engine::runObservedBounded(Instruction* start, long long limit, long long* stepsRun) {
+    return runBounded<true>(start, limit, stepsRun);
+}
+
+LockRunEnd Engine::RunBounded(Instruction* start, long long limit, long long* stepsRun) {
+    if (observer_) [[unlikely]] return runObservedBounded(start, limit, stepsRun);
+    return runBounded<false>(start, limit, stepsRun);
 }
 
 // The chain, one instruction at a time, telling the observer each statement entered and noting
@@ -122,10 +142,9 @@ Engine::RunPosition Engine::runObservedSteps(RunPosition at, long long& budget) 
         observedNamesFor_ = variableOrder_.size();
     }
     while (c && budget > 0) {
-        const auto statement = statements_.find(c);
-        if (statement != statements_.end() &&
-            (statement->second.first || !(statement->second.span == observedStatement_))) {
-            observedStatement_ = statement->second.span;
+        const StatementOfInstruction* statement = findStatement(c);
+        if (statement && (statement->first || !(statement->span == observedStatement_))) {
+            observedStatement_ = statement->span;
             if (askObserver(observedStatement_) == StepAction::Stop) {
                 if (running_) {
                     running_ = false;

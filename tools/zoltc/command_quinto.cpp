@@ -82,12 +82,11 @@ int readTurnOptions(ArgumentList& args, const std::string& action, std::string_v
     return 0;
 }
 
-// The player compiled and playing on the position read. 0, or the exit status after the reason.
+// The player compiled and the position read; the caller puts the board in the engine. 0, or the
+// exit status after the reason was printed.
 int setUpTurn(const TurnOptions& options, QuintoProgram& player, boardgame::Board& board) {
     if (const int status = loadQuintoProgram(options.programPath, options.syntaxIndex, player)) return status;
-    if (const int status = readPositionFrom(options.positionPath, board)) return status;
-    player.engine->board = &board;
-    return 0;
+    return readPositionFrom(options.positionPath, board);
 }
 
 int moveCommand(ArgumentList& args) {
@@ -96,6 +95,7 @@ int moveCommand(ArgumentList& args) {
     QuintoProgram player;
     boardgame::Board board;
     if (const int status = setUpTurn(options, player, board)) return status;
+    player.engine->board = &board;
     const int code = boardgame::ComputerTurn(*player.engine, player.program, options.maxSteps);
     if (code == zolt::kMoveMade) {
         const boardgame::Square s = *board.lastComputerMark();
@@ -147,6 +147,7 @@ int traceCommand(ArgumentList& args) {
     boardgame::Board board;
     if (const int status = setUpTurn(options, player, board)) return status;
     zolt::Engine& engine = *player.engine;
+    engine.board = &board;
 
     // Positions in the program as the player's syntax writes it.
     auto written = std::make_shared<zolt::syntax::WrittenProgram>(zolt::syntax::writeWithStatements(
@@ -180,6 +181,7 @@ int valuesCommand(ArgumentList& args) {
     boardgame::Board board;
     if (const int status = setUpTurn(options, player, board)) return status;
     zolt::Engine& engine = *player.engine;
+    engine.board = &board;
 
     std::vector<std::string> grid(20 * 20, ".");
     const zolt::Cell& shown = engine.cell(*name);
