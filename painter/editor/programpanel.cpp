@@ -93,6 +93,11 @@ void ProgramPanel::showConstantPart(const QString& text) {
     TexP->setToolTip(shown == text ? QString() : text);
 }
 
+QString ProgramPanel::titleStart(ProgramKind kind) {
+    return kind == ProgramKind::Tool ? QStringLiteral("The text of the program <button (tool): ")
+                                     : QStringLiteral("The text of the program <item of menu: ");
+}
+
 void ProgramPanel::showSelectText() {
     showTitle(QStringLiteral("The text of the program <"), QStringLiteral("Select"));
     showConstantPart(QString());

@@ -28,6 +28,9 @@ class SyntaxSelector;
 
 enum class ProgramKind { Tool, Effect };
 
+// The help topic of every program of the user's.
+inline constexpr int kUsersProgramHelpTopic = 200;
+
 class ProgramPanel : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +69,8 @@ public:
     // `TexZ` reads titleStart + name + ">"; a name too long for the line before `Sintex` is
     // shortened in its middle, with the whole title in the tooltip.
     void showTitle(const QString& titleStart, const QString& name);
+    // The start of the title of a tool's or an effect's text.
+    static QString titleStart(ProgramKind kind);
     // `TexP`, whole: a text wider than its line gets a smaller font, and only past that is it
     // shortened, with the whole text in the tooltip.
     void showConstantPart(const QString& text);

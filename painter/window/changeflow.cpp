@@ -22,8 +22,6 @@
 namespace painter {
 namespace {
 
-constexpr int kUsersProgramHelpTopic = 200;
-
 int indexOf(const std::deque<library::ProgramRecord>& records, const library::ProgramRecord* record) {
     for (int i = 0; i < static_cast<int>(records.size()); ++i)
         if (&records[i] == record) return i;
@@ -161,8 +159,8 @@ void ChangeFlow::createEffect(const library::ProgramRecord& model) {
     panel.Ed->setModifiedMark(false);
     // The new item is the current effect: its title, and the help for the user's programs.
     panel.setCurrent(editor::ProgramKind::Effect, record);
-    panel.showTitle(QStringLiteral("The text of the program <item of menu: "), mindloom::qStringFromCp1251(record->name));
-    panel.HelpTopic = kUsersProgramHelpTopic;
+    panel.showTitle(editor::ProgramPanel::titleStart(editor::ProgramKind::Effect), mindloom::qStringFromCp1251(record->name));
+    panel.HelpTopic = editor::kUsersProgramHelpTopic;
 }
 
 }  // namespace painter

@@ -32,11 +32,10 @@ constexpr int kButtonStep = kButtonSize + 3;
 constexpr int kHelpSelect = 1;
 constexpr int kHelpFirstTool = 2;
 constexpr int kHelpFirstEffect = 101;
-constexpr int kHelpUsersProgram = 200;
 
 // Help topics count the standard records before the one shown; the user's programs share one.
 int helpTopic(const std::deque<library::ProgramRecord>& records, const library::ProgramRecord& record, int first) {
-    if (!record.standard()) return kHelpUsersProgram;
+    if (!record.standard()) return editor::kUsersProgramHelpTopic;
     int before = 0;
     for (const library::ProgramRecord& other : records) {
         if (&other == &record) break;
@@ -175,7 +174,7 @@ void TForm1::BBClick(QToolButton* sender) {
                                                          : hint == "Eraser"   ? kEraserCursor
                                                                               : 0);
     }
-    panel->showProgram(editor::ProgramKind::Tool, &record, QStringLiteral("The text of the program <button (tool): "),
+    panel->showProgram(editor::ProgramKind::Tool, &record, editor::ProgramPanel::titleStart(editor::ProgramKind::Tool),
                        mindloom::qStringFromCp1251(record.hint),
                        record.kindChar == '2'
                            ? QStringLiteral("From a point of pressing the mouse (0,0) up to point of let off it (A,B) draw:")
@@ -214,7 +213,7 @@ void TForm1::runEffect(int effectIndex) {
     BBpas->setChecked(true);
     Timer1->stop();
     panel->HelpTopic = helpTopic(library_.effects, record, kHelpFirstEffect);
-    panel->showProgram(editor::ProgramKind::Effect, &record, QStringLiteral("The text of the program <item of menu: "),
+    panel->showProgram(editor::ProgramKind::Effect, &record, editor::ProgramPanel::titleStart(editor::ProgramKind::Effect),
                        mindloom::qStringFromCp1251(record.name),
                        record.kindChar == '2'
                            ? QStringLiteral("For each selected point (X,Y) recolor on a duplicate image:")
