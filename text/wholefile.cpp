@@ -1,6 +1,8 @@
 #include "wholefile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <fcntl.h>
@@ -32,19 +34,27 @@ WholeFile readWholeDescriptor(int fd, std::size_t limit) {
     if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > limit) return failure(tooLarge(limit));
 
     WholeFile result;
-    // Devices and pipes tell no size, so the limit is checked while reading: one byte past it is
+    // The bytes are read straight into the string: a regular file's size is known, so room for
+    // all of it (and one byte more, to see the end) is made once. Devices and pipes tell no size;
+    // the room grows as they deliver, and the limit is checked while reading: one byte past it is
     // enough to know, and /dev/zero or an endless pipe stops there.
-    char chunk[1 << 16];
+    const std::size_t most = limit < SIZE_MAX ? limit + 1 : limit;
+    std::size_t size = 0;
+    std::size_t room = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) + 1 : std::size_t(1) << 16;
     while (true) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (size == room) room = std::max(room * 2, room + (std::size_t(1) << 16));
+        room = std::min(room, most);
+        if (result.bytes.size() < room) result.bytes.resize(room);
+        const ssize_t got = ::read(fd, result.bytes.data() + size, room - size);
         if (got < 0) {
             if (errno == EINTR) continue;
             return failure(std::strerror(errno));
         }
         if (got == 0) break;
-        if (static_cast<std::size_t>(got) > limit - result.bytes.size()) return failure(tooLarge(limit));
-        result.bytes.append(chunk, static_cast<std::size_t>(got));
+        size += static_cast<std::size_t>(got);
+        if (size > limit) return failure(tooLarge(limit));
     }
+    result.bytes.resize(size);
     result.ok = true;
     return result;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace painter {
@@ -28,13 +29,24 @@ uint32_t u32(std::string_view b, std::size_t at) {
 }
 uint16_t u16(std::string_view b, std::size_t at) { return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8); }
 
-PictureRead refused(std::string why) {
-    PictureRead read;
+PixelRead refused(std::string why) {
+    PixelRead read;
     read.problem = std::move(why);
     return read;
 }
 
 std::string number(int64_t n) { return std::to_string(n); }
+
+// A colour as the pixel buffer holds it: blue, green, red.
+struct Bgr {
+    uint8_t blue = 0, green = 0, red = 0;
+};
+
+void putBgr(unsigned char* at, Bgr c) {
+    at[0] = c.blue;
+    at[1] = c.green;
+    at[2] = c.red;
+}
 
 // One colour channel of a bit mask, scaled so that the mask's largest value is 255.
 struct Channel {
@@ -156,12 +168,12 @@ public:
         const std::size_t entries = std::min(declared, available);
         for (std::size_t i = 0; i < entries; ++i) {
             const std::size_t at = l_.tableStart + i * l_.entrySize;
-            table_.push_back(qRgb(uint8_t(file_[at + 2]), uint8_t(file_[at + 1]), uint8_t(file_[at])));
+            table_.push_back({uint8_t(file_[at]), uint8_t(file_[at + 1]), uint8_t(file_[at + 2])});
         }
         return {};
     }
 
-    std::string decode(QImage& picture) {
+    std::string decode(PixelBuffer& picture) {
         if (l_.compression == kRle8 || l_.compression == kRle4) return decodeRle(picture);
         return decodeRows(picture);
     }
@@ -180,7 +192,7 @@ public:
 private:
     int64_t stride() const { return (l_.width * l_.bits + 31) / 32 * 4; }
 
-    std::string decodeRows(QImage& picture) {
+    std::string decodeRows(PixelBuffer& picture) {
         const int64_t stride = this->stride();
         uint32_t masks[4] = {l_.masks[0], l_.masks[1], l_.masks[2], l_.masks[3]};
         // Without masks of their own (or with all three 0) the common layouts stand.
@@ -198,21 +210,23 @@ private:
         for (int64_t row = 0; row < l_.height; ++row) {
             const uint8_t* in = bytes + l_.pixelsAt + row * stride;
             const int y = int(l_.topDown ? row : l_.height - 1 - row);
-            QRgb* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < width; ++x) {
+            unsigned char* out = picture.bottomUpRow(int(l_.height - 1 - y));
+            if (l_.bits == 24) {
+                // The buffer's rows are those of a 24-bit file; the last one's padding may be missing.
+                std::copy_n(in, 3 * width, out);
+                continue;
+            }
+            for (int x = 0; x < width; ++x, out += 3) {
                 if (l_.bits <= 8) {
                     // The most significant bits hold the leftmost pixel.
                     const int perByte = 8 / l_.bits;
                     const int shift = 8 - l_.bits * (x % perByte + 1);
                     const int index = (in[x / perByte] >> shift) & ((1 << l_.bits) - 1);
                     if (std::size_t(index) >= table_.size()) return pastTheTable(index, table_.size());
-                    out[x] = table_[index];
-                } else if (l_.bits == 24) {
-                    const uint8_t* p = in + 3 * x;
-                    out[x] = qRgb(p[2], p[1], p[0]);
+                    putBgr(out, table_[index]);
                 } else {
                     const uint32_t pixel = l_.bits == 16 ? u16(file_, in - bytes + 2 * x) : u32(file_, in - bytes + 4 * x);
-                    out[x] = qRgb(red(pixel), green(pixel), blue(pixel));
+                    putBgr(out, {uint8_t(blue(pixel)), uint8_t(green(pixel)), uint8_t(red(pixel))});
                     if (withAlpha) alpha_[std::size_t(y) * width + x] = uint8_t(alpha(pixel));
                 }
             }
@@ -222,23 +236,25 @@ private:
     }
 
     // A picture whose alpha is 0 everywhere was written with an unused alpha channel: it is opaque.
-    void putOnWhite(QImage& picture) const {
+    void putOnWhite(PixelBuffer& picture) const {
         if (std::all_of(alpha_.begin(), alpha_.end(), [](uint8_t a) { return a == 0; })) return;
-        const int width = picture.width();
-        for (int y = 0; y < picture.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const int a = alpha_[std::size_t(y) * width + x];
-                auto mix = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
-                line[x] = qRgb(mix(qRed(line[x])), mix(qGreen(line[x])), mix(qBlue(line[x])));
+        const int width = picture.width(), height = picture.height();
+        for (int y = 0; y < height; ++y) {
+            unsigned char* line = picture.bottomUpRow(height - 1 - y);
+            for (int x = 0; x < 3 * width; ++x) {
+                const int a = alpha_[std::size_t(y) * width + x / 3];
+                line[x] = uint8_t((line[x] * a + 255 * (255 - a) + 127) / 255);
             }
         }
     }
 
     // RLE8 and RLE4, bottom-up. Pixels that a line end or a jump passes over keep colour 0.
-    std::string decodeRle(QImage& picture) {
+    std::string decodeRle(PixelBuffer& picture) {
         if (table_.empty()) return pastTheTable(0, 0);
-        picture.fill(table_[0]);
+        for (int y = 0; y < picture.height(); ++y) {
+            unsigned char* line = picture.bottomUpRow(y);
+            for (int x = 0; x < picture.width(); ++x) putBgr(line + 3 * x, table_[0]);
+        }
         const bool four = l_.compression == kRle4;
         const int64_t width = l_.width, height = l_.height;
         const std::string runsPast = "the RLE data runs past the picture";
@@ -247,7 +263,7 @@ private:
         auto put = [&](int index) -> std::string {
             if (x >= width || y >= height) return runsPast;
             if (std::size_t(index) >= table_.size()) return pastTheTable(index, table_.size());
-            reinterpret_cast<QRgb*>(picture.scanLine(int(height - 1 - y)))[x++] = table_[index];
+            putBgr(picture.bottomUpRow(int(y)) + 3 * x++, table_[index]);
             return {};
         };
         while (true) {
@@ -291,13 +307,13 @@ private:
 
     std::string_view file_;
     const Layout& l_;
-    std::vector<QRgb> table_;
+    std::vector<Bgr> table_;
     std::vector<uint8_t> alpha_;
 };
 
 }  // namespace
 
-PictureRead decodeBitmap(std::string_view file, const PictureLimits& limits) {
+PixelRead decodeBitmap(std::string_view file, const PictureLimits& limits) {
     if (file.size() < 2 || file[0] != 'B' || file[1] != 'M') return refused("it is not a bitmap");
     Layout layout;
     if (std::string why = readHeaders(file, layout); !why.empty()) return refused(why);
@@ -316,11 +332,14 @@ PictureRead decodeBitmap(std::string_view file, const PictureLimits& limits) {
     Decoder decoder(file, layout);
     if (std::string why = decoder.readTable(); !why.empty()) return refused(why);
     if (std::string why = decoder.checkLength(); !why.empty()) return refused(why);
-    PictureRead read;
+    PixelRead read;
     read.format = "bmp";
-    read.picture = QImage(int(layout.width), int(layout.height), QImage::Format_RGB32);
-    if (read.picture.isNull()) return refused("there is not enough memory for the picture");
-    if (std::string why = decoder.decode(read.picture); !why.empty()) return refused(why);
+    try {
+        read.pixels = PixelBuffer(int(layout.width), int(layout.height));
+    } catch (const std::bad_alloc&) {
+        return refused("there is not enough memory for the picture");
+    }
+    if (std::string why = decoder.decode(read.pixels); !why.empty()) return refused(why);
     return read;
 }
 

@@ -9,7 +9,8 @@ namespace painter {
 
 // Reads 1, 2, 4 and 8 bits through a colour table, 16, 24 and 32 bits directly or through bit
 // masks of any width and place, RLE8 and RLE4; Windows headers of 40 to 124 bytes and OS/2
-// headers of 12 and 16 to 64 bytes. An alpha channel is put on white.
-PictureRead decodeBitmap(std::string_view file, const PictureLimits& limits);
+// headers of 12 and 16 to 64 bytes. An alpha channel is put on white. The pixels go straight
+// into the pixel buffer's layout: a 24-bit file's rows are copied as they stand.
+PixelRead decodeBitmap(std::string_view file, const PictureLimits& limits);
 
 }  // namespace painter

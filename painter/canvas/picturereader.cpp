@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include <unistd.h>
@@ -126,6 +127,15 @@ QImage opaqueOnWhite(const QImage& picture) {
     return white;
 }
 
+// What is wrong with the file whatever picture it holds.
+std::string fileProblem(std::string_view bytes, const PictureLimits& limits) {
+    if (bytes.empty()) return "the file is empty";
+    if (bytes.size() > limits.largestFile) return "it holds more than " + mindloom::describeSize(limits.largestFile);
+    return {};
+}
+
+bool isBitmap(std::string_view bytes) { return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M'; }
+
 PictureRead readWithQt(std::string_view bytes, const PictureLimits& limits) {
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer device(&data);
@@ -188,17 +198,51 @@ std::string sizeProblem(std::int64_t width, std::int64_t height, const PictureLi
 }
 
 PictureRead readPicture(std::string_view bytes, const PictureLimits& limits) {
-    if (bytes.empty()) return refused("the file is empty");
-    if (bytes.size() > limits.largestFile)
-        return refused("it holds more than " + mindloom::describeSize(limits.largestFile));
-    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return decodeBitmap(bytes, limits);
-    return readWithQt(bytes, limits);
+    if (std::string why = fileProblem(bytes, limits); !why.empty()) return refused(why);
+    if (!isBitmap(bytes)) return readWithQt(bytes, limits);
+    const PixelRead read = decodeBitmap(bytes, limits);
+    if (!read.ok()) return refused(read.problem);
+    PictureRead result;
+    result.picture = read.pixels.toImage();
+    if (result.picture.isNull()) return refused("there is not enough memory for the picture");
+    result.format = read.format;
+    return result;
 }
 
 PictureRead readPictureFile(const std::string& path, const PictureLimits& limits) {
     const mindloom::WholeFile file = mindloom::readWholeFile(path, limits.largestFile);
     if (!file.ok) return refused(file.problem);
     return readPicture(file.bytes, limits);
+}
+
+PixelRead readPicturePixels(std::string_view bytes, const PictureLimits& limits) {
+    PixelRead result;
+    if (std::string why = fileProblem(bytes, limits); !why.empty()) {
+        result.problem = std::move(why);
+        return result;
+    }
+    if (isBitmap(bytes)) return decodeBitmap(bytes, limits);
+    const PictureRead read = readWithQt(bytes, limits);
+    result.problem = read.problem;
+    result.format = read.format;
+    if (read.ok()) {
+        try {
+            result.pixels = PixelBuffer(read.picture);
+        } catch (const std::bad_alloc&) {
+            result.problem = "there is not enough memory for the picture";
+        }
+    }
+    return result;
+}
+
+PixelRead readPicturePixelsFile(const std::string& path, const PictureLimits& limits) {
+    const mindloom::WholeFile file = mindloom::readWholeFile(path, limits.largestFile);
+    if (!file.ok) {
+        PixelRead result;
+        result.problem = file.problem;
+        return result;
+    }
+    return readPicturePixels(file.bytes, limits);
 }
 
 }  // namespace painter

@@ -5,6 +5,9 @@
 //     PictureRead read = readPictureFile(path);
 //     if (!read.ok()) tell the user read.problem;   // "the file is cut short: ..."
 //     else use read.picture (32-bit, opaque: transparency is put on white)
+//
+// readPicturePixels reads into the pixel buffer's layout instead, for a picture that goes to an
+// effect and back to a file: a bitmap is decoded straight into it, with nothing in between.
 #pragma once
 
 #include <QImage>
@@ -12,6 +15,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "pixelbuffer.h"
 
 namespace painter {
 
@@ -36,12 +41,23 @@ struct PictureRead {
     bool ok() const { return !picture.isNull(); }
 };
 
+struct PixelRead {
+    PixelBuffer pixels;   // empty when the picture was refused
+    std::string problem;  // as in PictureRead
+    std::string format;
+    bool ok() const { return pixels.width() > 0; }
+};
+
 // Bitmaps are decoded here; PNG, JPEG and GIF by Qt's image readers, whose own warnings are taken
 // in as reasons instead of reaching the terminal.
 PictureRead readPicture(std::string_view bytes, const PictureLimits& limits = {});
 
 // A file (or a device or pipe) read to its end, at most limits.largestFile bytes of it.
 PictureRead readPictureFile(const std::string& path, const PictureLimits& limits = {});
+
+// The same pictures, the same limits and reasons, in the pixel buffer's layout.
+PixelRead readPicturePixels(std::string_view bytes, const PictureLimits& limits = {});
+PixelRead readPicturePixelsFile(const std::string& path, const PictureLimits& limits = {});
 
 // "" when a picture of that size fits the limits, else the reason.
 std::string sizeProblem(std::int64_t width, std::int64_t height, const PictureLimits& limits);

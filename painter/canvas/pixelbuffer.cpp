@@ -1,6 +1,7 @@
 // The pixel buffer: pictures to and from 24-bit bitmap file images.
 #include "pixelbuffer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -13,9 +14,12 @@ void writeU32(unsigned char* at, uint32_t v) {
 
 }  // namespace
 
-PixelBuffer::PixelBuffer(const QImage& picture) : width_(picture.width()), height_(picture.height()) {
+PixelBuffer::PixelBuffer(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
     bytes_.resize(kHeaderSize + size_t(stride()) * height_);
     writeHeader();
+}
+
+PixelBuffer::PixelBuffer(const QImage& picture) : PixelBuffer(picture.width(), picture.height()) {
     copyFrom(picture);
 }
 
@@ -36,6 +40,7 @@ void PixelBuffer::writeHeader() {
 }
 
 void PixelBuffer::copyFrom(const QImage& picture) {
+    if (holds_ != 0 && picture.cacheKey() == holds_) return;
     const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
                            ? picture
                            : picture.convertToFormat(QImage::Format_RGB32);
@@ -48,6 +53,12 @@ void PixelBuffer::copyFrom(const QImage& picture) {
             out[2] = static_cast<unsigned char>(qRed(in[x]));
         }
     }
+    holds_ = picture.cacheKey();
+}
+
+void PixelBuffer::load(const QImage& picture) {
+    if (picture.width() == width_ && picture.height() == height_) copyFrom(picture);
+    else *this = PixelBuffer(picture);
 }
 
 void PixelBuffer::copyInto(QImage& picture) const {
@@ -56,11 +67,13 @@ void PixelBuffer::copyInto(QImage& picture) const {
         QRgb* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < width_; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
     }
+    // Written now, the picture's key stays until it is written to again.
+    holds_ = picture.cacheKey();
 }
 
 QImage PixelBuffer::toImage() const {
     QImage picture(width_, height_, QImage::Format_RGB32);
-    copyInto(picture);
+    if (!picture.isNull()) copyInto(picture);
     return picture;
 }
 
