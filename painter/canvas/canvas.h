@@ -37,6 +37,12 @@ public:
         changed_ = image_.rect();
         return image_;
     }
+    // For a load that writes every pixel: as editImage, but a picture shared with another
+    // (ImR, an undo picture) is not copied first, since none of its pixels would stay.
+    QImage& overwriteImage() {
+        if (!image_.isDetached()) image_ = QImage(image_.size(), QImage::Format_RGB32);
+        return editImage();
+    }
     // New size; the picture keeps its top-left part and new parts are filled with the brush.
     void resize(int width, int height);
 

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include "pixelbuffer.h"
+
 namespace painter {
 
 // The picture of a file through readPictureFile; a null image, with "PATH: reason" in `error`,
@@ -18,5 +20,7 @@ QString formatForName(const QString& path);
 // A 24-bit bitmap, PNG or JPEG: `format` ("bmp", "png" or "jpeg"), or when it is empty what
 // formatForName says. False, with the reason, for another format or when the file cannot be written.
 bool writeImageFile(const QString& path, const QImage& picture, QString* error = nullptr, QString format = {});
+// The same from the pixel buffer: a bitmap is its bytes as they stand.
+bool writeImageFile(const QString& path, const PixelBuffer& pixels, QString* error = nullptr, QString format = {});
 
 }  // namespace painter

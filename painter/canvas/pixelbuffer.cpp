@@ -2,6 +2,7 @@
 #include "pixelbuffer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -39,20 +40,25 @@ void PixelBuffer::writeHeader() {
     writeU32(h + 42, 2835);
 }
 
+// A pixel's blue, green and red bytes read as one little-endian word hold the picture's 0xRRGGBB;
+// the conversions below move whole words, each a byte longer than the pixel, and leave the last
+// pixel of a row to a narrow copy, so that nothing is read or written past a row.
+static_assert(std::endian::native == std::endian::little);
+
 void PixelBuffer::copyFrom(const QImage& picture) {
     if (holds_ != 0 && picture.cacheKey() == holds_) return;
     const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
                            ? picture
                            : picture.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < height_; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        unsigned char* out = bytes_.data() + kHeaderSize + size_t(height_ - 1 - y) * stride();
-        for (int x = 0; x < width_; ++x, out += 3) {
-            out[0] = static_cast<unsigned char>(qBlue(in[x]));
-            out[1] = static_cast<unsigned char>(qGreen(in[x]));
-            out[2] = static_cast<unsigned char>(qRed(in[x]));
+    if (width_ > 0)
+        for (int y = 0; y < height_; ++y) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            unsigned char* out = bytes_.data() + kHeaderSize + size_t(height_ - 1 - y) * stride();
+            // Each word's top byte lands on the next pixel's blue, which that pixel then writes.
+            for (int x = 0; x < width_ - 1; ++x, out += 3) std::memcpy(out, &in[x], 4);
+            const uint32_t last = in[width_ - 1];
+            std::memcpy(out, &last, 3);
         }
-    }
     holds_ = picture.cacheKey();
 }
 
@@ -62,11 +68,18 @@ void PixelBuffer::load(const QImage& picture) {
 }
 
 void PixelBuffer::copyInto(QImage& picture) const {
-    for (int y = 0; y < height_; ++y) {
-        const unsigned char* in = bytes_.data() + kHeaderSize + size_t(height_ - 1 - y) * stride();
-        QRgb* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width_; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
-    }
+    if (picture.width() != width_ || picture.height() != height_) return;  // a picture not made (no memory)
+    if (width_ > 0)
+        for (int y = 0; y < height_; ++y) {
+            const unsigned char* in = bytes_.data() + kHeaderSize + size_t(height_ - 1 - y) * stride();
+            QRgb* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < width_ - 1; ++x, in += 3) {
+                uint32_t word;
+                std::memcpy(&word, in, 4);
+                out[x] = word | 0xFF000000u;  // the next pixel's blue, in the top byte, becomes the opaque alpha
+            }
+            out[width_ - 1] = qRgb(in[2], in[1], in[0]);
+        }
     // Written now, the picture's key stays until it is written to again.
     holds_ = picture.cacheKey();
 }

@@ -120,12 +120,12 @@ void TForm1::N8Click() {
 }
 
 bool TForm1::openImageFile(const QString& path) {
-    PictureRead read = readPictureFile(path.toStdString());
+    PixelRead read = readPicturePixelsFile(path.toStdString());
     if (!read.ok()) {
         reportUnreadablePicture(this, QFileInfo(path).fileName(), QString::fromStdString(read.problem));
         return false;
     }
-    workbench_->openImage(read.picture);
+    workbench_->openPixels(std::move(read.pixels));
     workbench_->setImageModified(false);
     setImageTitle(QFileInfo(path).absoluteFilePath(), QString::fromStdString(read.format));
     showChanges();

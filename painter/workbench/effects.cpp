@@ -47,10 +47,7 @@ int Workbench::runEffect(const Program& effect, const EffectProgress& progress, 
 
 // x and y are the program's cells: a program that changes them changes the walk.
 int Workbench::runPixelBuffer(int width, int height, bool duplicate, const EffectPause& pause) {
-    if (writeBuffer_.width() == im_.width() && writeBuffer_.height() == im_.height())
-        writeBuffer_.copyFrom(im_.image());
-    else
-        writeBuffer_ = PixelBuffer(im_.image());
+    writeBuffer_.load(im_.image());
     if (duplicate) readBuffer_ = writeBuffer_;
     engine_.writeBuffer = writeBuffer_.view();
     engine_.readBuffer = duplicate ? readBuffer_.view() : writeBuffer_.view();
@@ -74,7 +71,7 @@ int Workbench::runPixelBuffer(int width, int height, bool duplicate, const Effec
     }
     engine_.writeBuffer = engine_.readBuffer = {};
     // What was changed before an error stays.
-    writeBuffer_.copyInto(im_.editImage());
+    writeBuffer_.copyInto(im_.overwriteImage());
     return error;
 }
 

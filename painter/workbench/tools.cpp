@@ -110,11 +110,12 @@ void Workbench::runProgram() {
     if (!program_.code) return;
     if (program_.drawMode != 'b') return runOnce();
     Canvas& target = host_.drawTarget();
-    PixelBuffer buffer(target.image());
-    engine_.writeBuffer = engine_.readBuffer = buffer.view();
+    // The buffer still holds the picture after the last run unless something else drew since.
+    writeBuffer_.load(target.image());
+    engine_.writeBuffer = engine_.readBuffer = writeBuffer_.view();
     runOnce();
     engine_.writeBuffer = engine_.readBuffer = {};
-    buffer.copyInto(target.editImage());
+    writeBuffer_.copyInto(target.overwriteImage());
 }
 
 // One run of the current program; past the step limit it stops with error 200, shown as a run

@@ -13,12 +13,13 @@ Workbench::Workbench(zolt::Engine& engine, Clipboard& clipboard, int width, int 
     : engine_(engine),
       clipboard_(clipboard),
       im_(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide)),
-      imR_(im_.width(), im_.height()),
+
       host_(im_, imR_),
       a_(&engine.cell("a")),
       b_(&engine.cell("b")),
       x_(&engine.cell("x")),
       y_(&engine.cell("y")) {
+    imR_.setImage(im_.image());  // both white: one picture until either is drawn on
     engine_.painter = &host_;
     engine_.hooks.print = [this](const std::string& text) { host_.drawText(300, 5, text); };
     resetUndo();
@@ -63,6 +64,17 @@ void Workbench::openImage(const QImage& picture) {
     imP_ = im_.image();
     imageModified_ = false;
     reapplyPenAndBrush();
+}
+
+void Workbench::openPixels(PixelBuffer pixels) {
+    const QImage picture = pixels.toImage();
+    writeBuffer_ = std::move(pixels);
+    openImage(picture);
+}
+
+const PixelBuffer& Workbench::pixelsWithoutFrame() {
+    writeBuffer_.load(pictureWithoutFrame());
+    return writeBuffer_;
 }
 
 void Workbench::resizeCanvas(int width, int height) {

@@ -94,6 +94,12 @@ public:
     void newImage();
     // Open image: the canvas, ImR and ImP take the picture.
     void openImage(const QImage& picture);
+    // The same from the pixel buffer's layout (readPicturePixels); the buffer is kept as the one
+    // a pixel-buffer effect works on, so such an effect converts nothing on its way in.
+    void openPixels(PixelBuffer pixels);
+    // The picture as saved, in the pixel buffer's layout: after a pixel-buffer effect, the
+    // buffer it ran on as it stands.
+    const PixelBuffer& pixelsWithoutFrame();
     // Canvas size: new parts white, then ImR copied and an undo snapshot. Sizes are kept within
     // 1 ... kMaxSide.
     void resizeCanvas(int width, int height);

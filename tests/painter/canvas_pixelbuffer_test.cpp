@@ -33,6 +33,47 @@ TEST(PixelBuffer, LaysOutRowsBottomUpInBlueGreenRedWithPaddedStride) {
     EXPECT_EQ(buffer.toImage(), picture.convertToFormat(QImage::Format_RGB32));
 }
 
+TEST(PixelBuffer, ConvertsEveryWidthBothWaysAndKeepsThePaddingZero) {
+    // The widths give every padding (3, 2, 1, 0 bytes) and a row of one pixel.
+    for (const int width : {1, 2, 3, 4, 5}) {
+        QImage picture(width, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(10 * x + 1, 50 + 7 * y, 255 - x - y));
+        const PixelBuffer buffer(picture);
+        const QImage back = buffer.toImage();
+        EXPECT_EQ(back, picture) << width;
+        // A 32-bit picture's top byte is 0xFF; comparisons and pixel() do not look at it.
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                EXPECT_EQ(qAlpha(reinterpret_cast<const QRgb*>(back.constScanLine(y))[x]), 255) << width;
+        for (int row = 0; row < 3; ++row)
+            for (int at = 3 * width; at < buffer.stride(); ++at)
+                EXPECT_EQ(buffer.bytes()[54 + row * buffer.stride() + at], 0) << width << " row " << row;
+        EXPECT_EQ(buffer.bytes()[54 + 2 * buffer.stride()], 255) << width << ": the top-left pixel's blue comes last";
+    }
+}
+
+// The buffer skips converting a picture it holds unchanged; any write to either side ends that.
+TEST(PixelBuffer, LoadsAPictureAgainOnlyAfterEitherSideWasWritten) {
+    QImage picture = pictureFromArt("RB\nG.\n");
+    PixelBuffer buffer(picture);
+    const QImage first = buffer.toImage();
+    picture.setPixel(0, 0, qRgb(0, 0, 0));
+    buffer.load(picture);
+    EXPECT_EQ(art(buffer.toImage()), "KB\nG.\n") << "a picture written to since is converted again";
+
+    QImage shown = buffer.toImage();
+    buffer.view().at(1, 1)[0] = 0;  // the buffer written through the engine's view
+    buffer.load(shown);
+    EXPECT_EQ(art(buffer.toImage()), "KB\nG.\n") << "the buffer's own writes are undone by loading the picture";
+
+    buffer.load(first);
+    EXPECT_EQ(art(buffer.toImage()), "RB\nG.\n");
+    buffer.load(QImage(pictureFromArt("RRR\n")));
+    EXPECT_EQ(buffer.width(), 3);
+    EXPECT_EQ(art(buffer.toImage()), "RRR\n");
+}
+
 TEST(ImageFile, WritesBitmapAndPngAndReadsThemBack) {
     QTemporaryDir dir;
     const QImage picture = pictureFromArt("RBG\n"
@@ -44,6 +85,16 @@ TEST(ImageFile, WritesBitmapAndPngAndReadsThemBack) {
         if (formatForName(path) == "jpeg") EXPECT_EQ(readImageFile(path).size(), picture.size()) << name;  // lossy
         else EXPECT_EQ(art(readImageFile(path)), art(picture)) << name;
     }
+    // From the pixel buffer a bitmap is its bytes as they stand.
+    const PixelBuffer buffer(picture);
+    ASSERT_TRUE(writeImageFile(dir.filePath("buffer.bmp"), buffer));
+    QFile written(dir.filePath("buffer.bmp"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const auto* data = reinterpret_cast<const char*>(buffer.bytes().data());
+    EXPECT_EQ(written.readAll(), QByteArray(data, qsizetype(buffer.bytes().size())));
+    ASSERT_TRUE(writeImageFile(dir.filePath("buffer.png"), buffer));
+    EXPECT_EQ(art(readImageFile(dir.filePath("buffer.png"))), art(picture));
+
     QFile bmp(dir.filePath("out.bmp"));
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
     const QByteArray bytes = bmp.readAll();

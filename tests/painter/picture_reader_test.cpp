@@ -56,6 +56,25 @@ TEST(PictureReader, ReadsEveryBitmapLayoutExactlyOrRefusesItWithTheReason) {
     }
 }
 
+TEST(PictureReader, ReadingIntoThePixelBufferGivesTheSamePicturesAndTheSameReasons) {
+    std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+    for (const bitmap_maker::Sample& sample : bitmap_maker::samples()) files.emplace_back(sample.name, sample.bytes);
+    QImage transparent(3, 2, QImage::Format_ARGB32);
+    transparent.fill(qRgba(200, 10, 30, 128));
+    files.emplace_back("PNG", encoded(transparent, "PNG"));
+    files.emplace_back("cut PNG", encoded(transparent, "PNG").substr(0, 40));
+    files.emplace_back("empty", "");
+    for (const auto& [name, bytes] : files) {
+        const PictureRead picture = readPicture(bytes);
+        const PixelRead pixels = readPicturePixels(bytes);
+        ASSERT_EQ(pixels.ok(), picture.ok()) << name;
+        EXPECT_EQ(pixels.problem, picture.problem) << name;
+        if (!picture.ok()) continue;
+        EXPECT_EQ(pixels.format, picture.format) << name;
+        EXPECT_EQ(pixels.pixels.toImage(), picture.picture) << name;
+    }
+}
+
 TEST(PictureReader, EveryCutOfAGoodBitmapIsRefusedNeverReadInPart) {
     for (const bitmap_maker::Sample& sample : bitmap_maker::samples()) {
         if (!sample.refusal.empty()) continue;

@@ -204,6 +204,39 @@ TEST(Effects, DragsAfterAnEffectStartFromTheEffectsPictureAndUndoBringsItBack) {
     EXPECT_EQ(art(bench.wb.picture()), start);
 }
 
+// The way zoltc goes: in through the pixel buffer, out of it after the effect.
+TEST(Effects, APictureOpenedAsPixelsComesOutOfThemChangedAndWithoutTheFrame) {
+    Bench bench(1, 1);
+    bench.wb.openPixels(PixelBuffer(pictureFromArt("RRRRR\n"
+                                                   "BBBBB\n"
+                                                   "GGGGG\n")));
+    EXPECT_EQ(art(bench.wb.picture()), "RRRRR\nBBBBB\nGGGGG\n");
+    const Program negative = bench.program("point(x,y,16777215-color(x,y));", '1', 'b');
+    bench.wb.runEffect(negative);
+    EXPECT_EQ(art(bench.wb.pixelsWithoutFrame().toImage()), "?????\n?????\n?????\n");
+    EXPECT_EQ(bench.wb.pixelsWithoutFrame().toImage(), bench.wb.picture());
+
+    bench.wb.makeSelectCurrent();
+    bench.drag({1, 0}, {{4, 3}});
+    bench.wb.runEffect(negative);
+    EXPECT_EQ(art(bench.wb.pixelsWithoutFrame().toImage()), "?RRR?\n?BBB?\n?GGG?\n");
+    EXPECT_NE(bench.wb.picture(), bench.wb.pictureWithoutFrame()) << "the frame is shown on the canvas";
+}
+
+// A buffer tool's buffer is kept between runs: what other tools drew in between must reach it.
+TEST(Effects, ABufferToolSeesWhatACanvasToolDrewSinceItsLastRun) {
+    Bench bench(4, 1);
+    const Program copyLeft = bench.program("point(x+1,0,color(x,0));", '1', 'b');
+    const Program dot = bench.program("point(x,0,255);", '1', 'n');
+    bench.wb.makeToolCurrent(copyLeft);
+    bench.drag({0, 0}, {});
+    bench.wb.makeToolCurrent(dot);
+    bench.drag({0, 0}, {});
+    bench.wb.makeToolCurrent(copyLeft);
+    bench.drag({0, 0}, {});
+    EXPECT_EQ(art(bench.wb.picture()), "RR..\n");
+}
+
 TEST(Effects, ABufferToolDrawsOnItsTarget) {
     Bench bench(5, 3);
     bench.wb.makeToolCurrent(bench.program("point(0,0,255);", '1', 'b'));

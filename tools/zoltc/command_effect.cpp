@@ -34,10 +34,11 @@ int effectCommand(ArgumentList& args) {
     if (select && !parseBox(*select, box)) return usageError("--select takes X,Y,W,H, not '" + *select + "'");
 
     const auto gui = startOffscreenGui();
-    QImage picture;
+    painter::PixelBuffer picture;
     if (const int status = readPicture(in, picture)) return status;
     // The selection is clipped to the picture, as a drag on the canvas is.
-    const QRect selected = QRect(box[0], box[1], box[2], box[3]).intersected(picture.rect());
+    const QRect whole(0, 0, picture.width(), picture.height());
+    const QRect selected = QRect(box[0], box[1], box[2], box[3]).intersected(whole);
     if (select && (box[2] < 1 || box[3] < 1 || selected.isEmpty()))
         return usageError("--select " + *select + " must have a width and height of at least 1 and overlap the picture");
 
@@ -46,7 +47,7 @@ int effectCommand(ArgumentList& args) {
     if (const int status = loadProgram(choice, name, false, engine, effect)) return status;
     painter::MemoryClipboard clipboard;
     painter::Workbench bench(engine, clipboard, picture.width(), picture.height());
-    bench.openImage(picture);
+    bench.openPixels(std::move(picture));
     bench.setStepLimit(maxSteps);
     if (select) {
         // The selection is made as the Select tool makes it.
@@ -56,7 +57,7 @@ int effectCommand(ArgumentList& args) {
         bench.release();
     }
     if (const int error = bench.runEffect(effect)) return reportError(error, {});
-    if (const int status = writePicture(out, bench.pictureWithoutFrame())) return status;
+    if (const int status = writePicture(out, bench.pixelsWithoutFrame())) return status;
     shown.print(engine);
     return 0;
 }

@@ -62,7 +62,7 @@ int toolCommand(ArgumentList& args) {
     if (const int status = choice.takeWords(words, "tool", name, in, out)) return status;
 
     const auto gui = startOffscreenGui();
-    QImage picture;
+    painter::PixelBuffer picture;
     if (const int status = readPicture(in, picture)) return status;
 
     zolt::Engine engine(zolt::VocabularyKind::Painter);
@@ -76,7 +76,7 @@ int toolCommand(ArgumentList& args) {
     };
     painter::MemoryClipboard clipboard;
     painter::Workbench bench(engine, clipboard, picture.width(), picture.height());
-    bench.openImage(picture);
+    bench.openPixels(std::move(picture));
     bench.setStepLimit(maxSteps);
     bench.activateIndicator(painter::Indicator::Line);
     bench.applyColor(pen);
@@ -105,7 +105,7 @@ int toolCommand(ArgumentList& args) {
         if (runError) return reportError(runError, {});
     }
     if (held) bench.release();
-    if (const int status = writePicture(out, bench.pictureWithoutFrame())) return status;
+    if (const int status = writePicture(out, bench.pixelsWithoutFrame())) return status;
     shown.print(engine);
     return 0;
 }

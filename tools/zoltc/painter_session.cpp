@@ -172,10 +172,10 @@ int takeMaxSteps(ArgumentList& args, long long& maxSteps) {
     return 0;
 }
 
-int readPicture(const std::string& path, QImage& picture) {
-    painter::PictureRead read = painter::readPictureFile(path);
+int readPicture(const std::string& path, painter::PixelBuffer& picture) {
+    painter::PixelRead read = painter::readPicturePixelsFile(path);
     if (!read.ok()) return usageError("cannot read " + path + ": " + read.problem);
-    picture = std::move(read.picture);
+    picture = std::move(read.pixels);
     return 0;
 }
 
@@ -184,7 +184,7 @@ int checkOutputName(const std::string& path) {
     return usageError(path + ": the output name must end in .bmp, .png or .jpg");
 }
 
-int writePicture(const std::string& path, const QImage& picture) {
+int writePicture(const std::string& path, const painter::PixelBuffer& picture) {
     QString error;
     if (!painter::writeImageFile(QString::fromStdString(path), picture, &error)) return usageError(error.toStdString());
     return 0;

@@ -13,6 +13,7 @@
 
 #include "cli.h"
 #include "engine.h"
+#include "pixelbuffer.h"
 #include "workbench.h"
 
 class QGuiApplication;
@@ -51,10 +52,10 @@ struct ShownCells {
 int takeMaxSteps(ArgumentList& args, long long& maxSteps);
 
 // Status 2 with one line on failure.
-int readPicture(const std::string& path, QImage& picture);
+int readPicture(const std::string& path, painter::PixelBuffer& picture);
 // Checks OUT's ending before anything runs: status 2 with one line if it is not .bmp, .png or .jpg.
 int checkOutputName(const std::string& path);
-int writePicture(const std::string& path, const QImage& picture);
+int writePicture(const std::string& path, const painter::PixelBuffer& picture);
 
 // "X,Y" as two numbers, or "X,Y,W,H" as four integers.
 bool parsePoint(const std::string& text, QPointF& point);
