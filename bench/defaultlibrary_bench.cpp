@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "defaulttext.h"
-#include "engine.h"
-#include "librarytext.h"
-#include "workbench.h"
+#include "engine/engine.h"
+#include "painter/defaultlibrary/defaulttext.h"
+#include "painter/library/librarytext.h"
+#include "painter/workbench/workbench.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "highlighting.h"
-#include "program_corpus.h"
-#include "syntaxes.h"
-#include "writers.h"
+#include "syntax/highlighting.h"
+#include "syntax/syntaxes.h"
+#include "syntax/writers.h"
+#include "tests/syntax/program_corpus.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine.h"
-#include "workbench.h"
+#include "engine/engine.h"
+#include "painter/workbench/workbench.h"
 
 namespace {
 

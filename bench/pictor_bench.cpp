@@ -11,11 +11,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "canvaswidget.h"
-#include "imagewindows.h"
-#include "mainwindow.h"
-#include "modal.h"
-#include "workbench.h"
+#include "painter/window/canvaswidget.h"
+#include "painter/window/imagewindows.h"
+#include "painter/window/mainwindow.h"
+#include "painter/workbench/workbench.h"
+#include "platform/qt/modal.h"
 
 namespace {
 

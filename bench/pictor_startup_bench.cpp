@@ -14,10 +14,10 @@
 #include <map>
 #include <vector>
 
-#include "defaultlibrary.h"
-#include "mainwindow.h"
-#include "modal.h"
-#include "smallwindows.h"
+#include "painter/defaultlibrary/defaultlibrary.h"
+#include "painter/window/mainwindow.h"
+#include "painter/window/smallwindows.h"
+#include "platform/qt/modal.h"
 
 namespace {
 

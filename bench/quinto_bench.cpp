@@ -1,10 +1,10 @@
 // One computer turn of the default player "Standard" on a mid-game position of 40 marks.
 #include <benchmark/benchmark.h>
 
-#include "board.h"
-#include "computerturn.h"
-#include "position.h"
-#include "standardprogram.h"
+#include "boardgame/core/board.h"
+#include "boardgame/core/computerturn.h"
+#include "boardgame/core/position.h"
+#include "boardgame/core/standardprogram.h"
 
 namespace {
 

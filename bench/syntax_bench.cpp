@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
-#include "intake.h"
-#include "program_corpus.h"
-#include "syntaxes.h"
-#include "writers.h"
+#include "engine/engine.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
+#include "syntax/writers.h"
+#include "tests/syntax/program_corpus.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "elidedname.h"
-#include "mainwindow.h"
-#include "playerturn.h"
-#include "qcp1251.h"
+#include "boardgame/core/playerturn.h"
+#include "boardgame/mainwindow.h"
+#include "platform/qt/elidedname.h"
+#include "platform/qt/qcp1251.h"
 
 namespace boardgame {
 

@@ -1,4 +1,4 @@
-#include "changedialog.h"
+#include "boardgame/changedialog.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "deletewarning.h"
+#include "boardgame/deletewarning.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // quinto: five in a row against a computer player that the user can read and reprogram.
-#include "mainwindow.h"
-#include "programstart.h"
+#include "boardgame/mainwindow.h"
+#include "platform/qt/programstart.h"
 
 int main(int argc, char** argv) {
     const mindloom::ProgramInfo program{"quinto", "Five in a row on a 20 x 20 board against a computer player that is "

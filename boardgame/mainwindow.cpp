@@ -1,5 +1,5 @@
 // The window's construction: controls, menus, the engine's hooks, loading and closing.
-#include "mainwindow.h"
+#include "boardgame/mainwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,18 +14,18 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "changedialog.h"
-#include "deletewarning.h"
-#include "elidedname.h"
-#include "errorwindow.h"
-#include "helpwindow.h"
-#include "modal.h"
-#include "namedialog.h"
-#include "pictures.h"
-#include "programedit.h"
-#include "qcp1251.h"
-#include "smallwindows.h"
-#include "standardprogram.h"
+#include "boardgame/changedialog.h"
+#include "boardgame/core/standardprogram.h"
+#include "boardgame/deletewarning.h"
+#include "boardgame/namedialog.h"
+#include "boardgame/pictures.h"
+#include "boardgame/smallwindows.h"
+#include "painter/editor/programedit.h"
+#include "platform/qt/elidedname.h"
+#include "platform/qt/errorwindow.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/qcp1251.h"
 
 namespace boardgame {
 

@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
-#include "board.h"
-#include "engine.h"
-#include "libraryfile.h"
-#include "programlibrary.h"
+#include "boardgame/core/board.h"
+#include "engine/engine.h"
+#include "painter/library/libraryfile.h"
+#include "painter/library/programlibrary.h"
 
 class QAction;
 class QActionGroup;

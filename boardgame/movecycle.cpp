@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "computerturn.h"
-#include "mainwindow.h"
+#include "boardgame/core/computerturn.h"
+#include "boardgame/mainwindow.h"
 
 namespace boardgame {
 

@@ -1,13 +1,13 @@
-#include "namedialog.h"
+#include "boardgame/namedialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "cp1251.h"
-#include "librarytext.h"
-#include "modal.h"
+#include "painter/library/librarytext.h"
+#include "platform/qt/modal.h"
+#include "text/cp1251.h"
 
 namespace boardgame {
 

@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "boardgame/pictures.h"
 
 #include <QFont>
 #include <QImage>

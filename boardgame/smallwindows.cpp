@@ -1,4 +1,4 @@
-#include "smallwindows.h"
+#include "boardgame/smallwindows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "pictures.h"
+#include "boardgame/pictures.h"
 
 namespace boardgame {
 

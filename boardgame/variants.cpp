@@ -7,15 +7,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "changedialog.h"
-#include "deletewarning.h"
-#include "elidedname.h"
-#include "mainwindow.h"
-#include "modal.h"
-#include "namedialog.h"
-#include "programedit.h"
-#include "programservice.h"
-#include "qcp1251.h"
+#include "boardgame/changedialog.h"
+#include "boardgame/deletewarning.h"
+#include "boardgame/mainwindow.h"
+#include "boardgame/namedialog.h"
+#include "painter/editor/programedit.h"
+#include "painter/editor/programservice.h"
+#include "platform/qt/elidedname.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/qcp1251.h"
 
 namespace boardgame {
 

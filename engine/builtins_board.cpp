@@ -1,6 +1,6 @@
 // The board game's two operations on its 20 x 20 board, through the BoardHost.
-#include "engine.h"
-#include "operations.h"
+#include "engine/engine.h"
+#include "engine/operations.h"
 
 namespace zolt::op {
 namespace {

@@ -1,6 +1,6 @@
 // The lock game's password operations.
-#include "engine.h"
-#include "operations.h"
+#include "engine/engine.h"
+#include "engine/operations.h"
 
 namespace zolt::op {
 

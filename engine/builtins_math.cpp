@@ -2,7 +2,7 @@
 // the random number and control. The computed operators and functions are in operations.h.
 #include <cstdio>
 
-#include "operations.h"
+#include "engine/operations.h"
 
 namespace zolt::op {
 

@@ -1,7 +1,7 @@
 // The painter's drawing operations, through the PainterHost; "point" and "color" also on the
 // in-memory pixel buffer.
-#include "engine.h"
-#include "operations.h"
+#include "engine/engine.h"
+#include "engine/operations.h"
 
 namespace zolt::op {
 namespace {

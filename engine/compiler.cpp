@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine.h"
-#include "operations.h"
+#include "engine/engine.h"
+#include "engine/operations.h"
 
 namespace zolt {
 namespace {

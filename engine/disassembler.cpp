@@ -1,13 +1,13 @@
 // The disassembler: the instruction chain and the fast form of a program as text, with the
 // operations named as the operation table names them.
-#include "disassembler.h"
+#include "engine/disassembler.h"
 
 #include <cstdio>
 #include <unordered_map>
 
-#include "lowered_operations.h"
-#include "operation_table.h"
-#include "operations.h"
+#include "engine/lowered_operations.h"
+#include "engine/operation_table.h"
+#include "engine/operations.h"
 
 namespace zolt {
 

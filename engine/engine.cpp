@@ -1,6 +1,6 @@
 // The engine object: the VariableTable and the arenas every compiled program lives in.
-#include "engine.h"
-#include "operations.h"
+#include "engine/engine.h"
+#include "engine/operations.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,14 +10,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "errors.h"
-#include "hosts.h"
-#include "instruction.h"
-#include "lowered.h"
-#include "name_index.h"
-#include "random.h"
-#include "step_observer.h"
-#include "vocabulary.h"
+#include "engine/errors.h"
+#include "engine/hosts.h"
+#include "engine/instruction.h"
+#include "engine/lowered.h"
+#include "engine/name_index.h"
+#include "engine/random.h"
+#include "engine/step_observer.h"
+#include "engine/vocabulary.h"
 
 namespace zolt {
 

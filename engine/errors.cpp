@@ -1,5 +1,5 @@
 // The error table: category, message and hint lines and the help topic of every code.
-#include "errors.h"
+#include "engine/errors.h"
 
 namespace zolt {
 namespace {

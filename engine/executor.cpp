@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
-#include "engine.h"
-#include "operation_table.h"
+#include "engine/engine.h"
+#include "engine/operation_table.h"
 
 namespace zolt {
 namespace {

@@ -4,7 +4,7 @@
 // executor keeps its position in a register instead of reading it back from memory.
 #pragma once
 
-#include "instruction.h"
+#include "engine/instruction.h"
 
 namespace zolt {
 

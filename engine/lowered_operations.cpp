@@ -1,7 +1,7 @@
 // The fast form's handlers that are not made from a computing function.
-#include "lowered_operations.h"
+#include "engine/lowered_operations.h"
 
-#include "operations.h"
+#include "engine/operations.h"
 
 namespace zolt::lowered {
 

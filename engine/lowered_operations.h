@@ -3,9 +3,9 @@
 // goes on. Which chain operations take which of them is told by the operation table.
 #pragma once
 
-#include "engine.h"
-#include "lowered.h"
-#include "values.h"
+#include "engine/engine.h"
+#include "engine/lowered.h"
+#include "engine/values.h"
 
 namespace zolt::lowered {
 

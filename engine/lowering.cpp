@@ -4,10 +4,10 @@
 #include <functional>
 #include <span>
 
-#include "engine.h"
-#include "lowered_operations.h"
-#include "operation_table.h"
-#include "operations.h"
+#include "engine/engine.h"
+#include "engine/lowered_operations.h"
+#include "engine/operation_table.h"
+#include "engine/operations.h"
 
 namespace zolt {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "instruction.h"
+#include "engine/instruction.h"
 
 namespace zolt {
 

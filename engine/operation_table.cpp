@@ -1,12 +1,12 @@
 // The rows of the operation table, and the lookups by chain handler and by fast handler.
-#include "operation_table.h"
+#include "engine/operation_table.h"
 
 #include <array>
 #include <cstdint>
 #include <iterator>
 
-#include "lowered_operations.h"
-#include "operations.h"
+#include "engine/lowered_operations.h"
+#include "engine/operations.h"
 
 namespace zolt {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "instruction.h"
-#include "lowered.h"
-#include "values.h"
+#include "engine/instruction.h"
+#include "engine/lowered.h"
+#include "engine/values.h"
 
 namespace zolt {
 

@@ -2,8 +2,8 @@
 // engine.current. Their names, operand shapes and fast shapes are in operation_table.h.
 #pragma once
 
-#include "engine.h"
-#include "values.h"
+#include "engine/engine.h"
+#include "engine/values.h"
 
 namespace zolt::op {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "errors.h"
+#include "engine/errors.h"
 
 namespace zolt {
 

@@ -1,9 +1,9 @@
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "operations.h"
+#include "engine/operations.h"
 
 namespace zolt {
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "instruction.h"
+#include "engine/instruction.h"
 
 namespace zolt {
 

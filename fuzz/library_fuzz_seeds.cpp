@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "library_samples.h"
-#include "richtext.h"
+#include "painter/library/richtext.h"
+#include "tests/painter/library_samples.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine.h"
-#include "librarytext.h"
-#include "richtext.h"
+#include "engine/engine.h"
+#include "painter/library/librarytext.h"
+#include "painter/library/richtext.h"
 
 namespace {
 

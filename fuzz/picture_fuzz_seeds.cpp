@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "bitmap_maker.h"
+#include "tests/painter/bitmap_maker.h"
 
 namespace {
 

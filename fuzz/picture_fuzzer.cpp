@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "picturereader.h"
-#include "pixelbuffer.h"
+#include "painter/canvas/picturereader.h"
+#include "painter/canvas/pixelbuffer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "program_corpus.h"
-#include "writers.h"
+#include "syntax/writers.h"
+#include "tests/syntax/program_corpus.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "chain_and_fast.h"
-#include "engine.h"
-#include "intake.h"
-#include "syntaxes.h"
-#include "writers.h"
+#include "engine/engine.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
+#include "syntax/writers.h"
+#include "tests/engine/chain_and_fast.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "aboutbox.h"
+#include "lockgame/aboutbox.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "caption_pictures.h"
-#include "stage_list.h"
+#include "lockgame/caption_pictures.h"
+#include "lockgame/stage_list.h"
 
 namespace lockgame {
 

@@ -1,4 +1,4 @@
-#include "caption_pictures.h"
+#include "lockgame/caption_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

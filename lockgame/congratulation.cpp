@@ -1,4 +1,4 @@
-#include "congratulation.h"
+#include "lockgame/congratulation.h"
 
 #include <QGuiApplication>
 #include <QLabel>

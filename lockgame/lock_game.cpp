@@ -1,8 +1,8 @@
-#include "lock_game.h"
+#include "lockgame/lock_game.h"
 
 #include <cctype>
 
-#include "password.h"
+#include "lockgame/password.h"
 
 namespace lockgame {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine.h"
-#include "stage_list.h"
+#include "engine/engine.h"
+#include "lockgame/stage_list.h"
 
 namespace lockgame {
 

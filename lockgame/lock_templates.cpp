@@ -1,4 +1,4 @@
-#include "lock_templates.h"
+#include "lockgame/lock_templates.h"
 
 namespace lockgame {
 namespace {

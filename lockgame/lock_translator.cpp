@@ -1,8 +1,8 @@
-#include "lock_translator.h"
+#include "lockgame/lock_translator.h"
 
-#include "intake.h"
-#include "keyword_reader.h"
-#include "text_utils.h"
+#include "syntax/intake.h"
+#include "syntax/keyword_reader.h"
+#include "syntax/text_utils.h"
 
 namespace lockgame {
 

@@ -1,8 +1,8 @@
 // zolt: the lock game "Zolt Game Vaultik".
 #include <QSettings>
 
-#include "mainwindow.h"
-#include "programstart.h"
+#include "lockgame/mainwindow.h"
+#include "platform/qt/programstart.h"
 
 int main(int argc, char** argv) {
     const mindloom::ProgramInfo program{"zolt", "A puzzle game of 100 locks, each a short program that opens for the "

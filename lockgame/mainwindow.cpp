@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "lockgame/mainwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,14 +15,14 @@
 #include <QTime>
 #include <QToolButton>
 
-#include "aboutbox.h"
-#include "caption_pictures.h"
-#include "congratulation.h"
-#include "helpwindow.h"
-#include "modal.h"
-#include "password.h"
-#include "qcp1251.h"
-#include "saved_place.h"
+#include "lockgame/aboutbox.h"
+#include "lockgame/caption_pictures.h"
+#include "lockgame/congratulation.h"
+#include "lockgame/password.h"
+#include "lockgame/saved_place.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/qcp1251.h"
 
 namespace lockgame {
 namespace {

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine.h"
-#include "lock_game.h"
-#include "tunnel.h"
+#include "engine/engine.h"
+#include "lockgame/lock_game.h"
+#include "lockgame/tunnel.h"
 
 class QFrame;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "password.h"
+#include "lockgame/password.h"
 
 namespace lockgame {
 

@@ -1,4 +1,4 @@
-#include "ranges.h"
+#include "lockgame/ranges.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "random.h"
+#include "engine/random.h"
 
 namespace lockgame {
 

@@ -1,8 +1,8 @@
-#include "saved_place.h"
+#include "lockgame/saved_place.h"
 
 #include <QSettings>
 
-#include "stage_list.h"
+#include "lockgame/stage_list.h"
 
 namespace lockgame {
 namespace {

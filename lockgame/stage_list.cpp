@@ -1,8 +1,8 @@
-#include "stage_list.h"
+#include "lockgame/stage_list.h"
 
-#include "lock_templates.h"
-#include "lock_translator.h"
-#include "ranges.h"
+#include "lockgame/lock_templates.h"
+#include "lockgame/lock_translator.h"
+#include "lockgame/ranges.h"
 
 namespace lockgame {
 

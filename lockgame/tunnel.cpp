@@ -1,4 +1,4 @@
-#include "tunnel.h"
+#include "lockgame/tunnel.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,9 +2,9 @@
 #include <QScreen>
 #include <QSettings>
 
-#include "demonstration.h"
-#include "mainwindow.h"
-#include "programstart.h"
+#include "painter/demo/demonstration.h"
+#include "painter/window/mainwindow.h"
+#include "platform/qt/programstart.h"
 
 int main(int argc, char** argv) {
     const mindloom::ProgramInfo program{

@@ -1,4 +1,4 @@
-#include "startoptions.h"
+#include "platform/startoptions.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The gap buffer of the rewriting scans.
-#include "gap_text.h"
+#include "syntax/gap_text.h"
 
 #include <algorithm>
 

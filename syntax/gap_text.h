@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_utils.h"
+#include "syntax/text_utils.h"
 
 namespace zolt::syntax {
 

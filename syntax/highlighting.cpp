@@ -1,11 +1,11 @@
 // The analysis behind the keyword highlighting: canonical keywords and bold spans over the text,
 // connectives and keywords blanked out of a mask, then the called names checked in the mask.
-#include "highlighting.h"
+#include "syntax/highlighting.h"
 
 #include <span>
 
-#include "cp1251.h"
-#include "syntaxes.h"
+#include "syntax/syntaxes.h"
+#include "text/cp1251.h"
 
 namespace zolt::syntax {
 

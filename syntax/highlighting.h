@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "text_utils.h"
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
+#include "syntax/text_utils.h"
 
 namespace zolt::syntax {
 

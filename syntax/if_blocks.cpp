@@ -1,7 +1,7 @@
 // The if-block builder shared by every reader: finds where each then- and else-part ends, closes
 // the block there with "d_a_l:pusto();", and writes the internal "ifdo(", ")" and "elsed:".
-#include "gap_text.h"
-#include "keyword_reader.h"
+#include "syntax/gap_text.h"
+#include "syntax/keyword_reader.h"
 
 namespace zolt::syntax {
 

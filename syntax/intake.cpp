@@ -1,11 +1,11 @@
 // The intake: load and check the editor text, lower it, let the reader translate it, normalise
 // the internal notation and compile it.
-#include "intake.h"
+#include "syntax/intake.h"
 
 #include <vector>
 
-#include "engine.h"
-#include "gap_text.h"
+#include "engine/engine.h"
+#include "syntax/gap_text.h"
 
 namespace zolt::syntax {
 

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "errors.h"
-#include "text_utils.h"
-#include "vocabulary.h"
+#include "engine/errors.h"
+#include "engine/vocabulary.h"
+#include "syntax/text_utils.h"
 
 namespace zolt {
 class Engine;

@@ -1,13 +1,13 @@
 // The readers of Zolt Russian and Zolt English: vocabulary replacement, the nesting check and the
 // finishing steps. The if-block builder lives in if_blocks.cpp.
-#include "keyword_reader.h"
+#include "syntax/keyword_reader.h"
 
 #include <span>
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "gap_text.h"
+#include "syntax/gap_text.h"
+#include "text/cp1251.h"
 
 namespace zolt::syntax {
 

@@ -2,9 +2,9 @@
 // the if-nesting check, the if-block builder and the finishing steps.
 #pragma once
 
-#include "errors.h"
-#include "text_utils.h"
-#include "vocabulary.h"
+#include "engine/errors.h"
+#include "engine/vocabulary.h"
+#include "syntax/text_utils.h"
 
 namespace zolt::syntax {
 

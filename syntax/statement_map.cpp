@@ -1,11 +1,11 @@
 // The statement map of a written program. The writers are chains of text rewrites with no
 // notion of statements, so the map is read from their output: a statement put in at a boundary
 // of the internal text shows up in the written text where that boundary stands.
-#include "statement_map.h"
+#include "syntax/statement_map.h"
 
 #include <algorithm>
 
-#include "writers.h"
+#include "syntax/writers.h"
 
 namespace zolt::syntax {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "step_observer.h"
-#include "vocabulary.h"
+#include "engine/step_observer.h"
+#include "engine/vocabulary.h"
 
 namespace zolt::syntax {
 

@@ -1,10 +1,10 @@
 // The readers of Basic, Pascal and C++. Each maps its statement layout, block markers and
 // operators onto the forms the keyword readers produce, then runs the shared reader steps.
-#include "structured_readers.h"
+#include "syntax/structured_readers.h"
 
-#include "gap_text.h"
-#include "intake.h"
-#include "keyword_reader.h"
+#include "syntax/gap_text.h"
+#include "syntax/intake.h"
+#include "syntax/keyword_reader.h"
 
 namespace zolt::syntax {
 namespace {

@@ -3,9 +3,9 @@
 // intake Reader.
 #pragma once
 
-#include "errors.h"
-#include "text_utils.h"
-#include "vocabulary.h"
+#include "engine/errors.h"
+#include "engine/vocabulary.h"
+#include "syntax/text_utils.h"
 
 namespace zolt::syntax {
 

@@ -1,12 +1,12 @@
 // Surface spellings of built-in names. The tables are written in UTF-8 and converted once to
 // Windows-1251, the encoding every program text is kept in.
-#include "surface_names.h"
+#include "syntax/surface_names.h"
 
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace zolt::syntax {
 namespace {

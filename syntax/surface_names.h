@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "vocabulary.h"
-#include "writer_steps.h"
+#include "engine/vocabulary.h"
+#include "syntax/writer_steps.h"
 
 namespace zolt::syntax {
 

@@ -1,8 +1,8 @@
 // Which reader translates which surface syntax.
-#include "syntaxes.h"
+#include "syntax/syntaxes.h"
 
-#include "keyword_reader.h"
-#include "structured_readers.h"
+#include "syntax/keyword_reader.h"
+#include "syntax/structured_readers.h"
 
 namespace zolt::syntax {
 

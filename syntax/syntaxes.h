@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "intake.h"
+#include "syntax/intake.h"
 
 namespace zolt::syntax {
 

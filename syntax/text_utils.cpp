@@ -1,7 +1,7 @@
 // Text utilities of the syntax layer: character classes and in-place rewrites of WorkText.
-#include "text_utils.h"
+#include "syntax/text_utils.h"
 
-#include "errors.h"
+#include "engine/errors.h"
 
 namespace zolt::syntax {
 

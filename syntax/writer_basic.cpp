@@ -1,8 +1,8 @@
 // The Basic writer: statements separated by ':' and line ends, labels on lines of their own,
 // IF ... THEN blocks closed by "End IF", and no statement groups.
-#include "gap_text.h"
-#include "surface_names.h"
-#include "writers.h"
+#include "syntax/gap_text.h"
+#include "syntax/surface_names.h"
+#include "syntax/writers.h"
 
 namespace zolt::syntax {
 namespace {

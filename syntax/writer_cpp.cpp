@@ -1,8 +1,8 @@
 // The C++ writer: "==", "!=", "||", "&&", braced blocks, and increments and compound
 // assignments where a statement changes a variable by itself.
-#include "gap_text.h"
-#include "surface_names.h"
-#include "writers.h"
+#include "syntax/gap_text.h"
+#include "syntax/surface_names.h"
+#include "syntax/writers.h"
 
 namespace zolt::syntax {
 namespace {

@@ -1,8 +1,8 @@
 // The writers of the two keyword syntaxes, "Zolt Russian" and "Zolt English": the internal
 // notation with its reserved words spelled out and parenthesised then- and else-parts.
-#include "cp1251.h"
-#include "surface_names.h"
-#include "writers.h"
+#include "syntax/surface_names.h"
+#include "syntax/writers.h"
+#include "text/cp1251.h"
 
 namespace zolt::syntax {
 namespace {

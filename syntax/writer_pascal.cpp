@@ -1,7 +1,7 @@
 // The Pascal writer: ":=" assignments, begin ... end blocks, and the whole program inside
 // "Begin" ... "End.".
-#include "surface_names.h"
-#include "writers.h"
+#include "syntax/surface_names.h"
+#include "syntax/writers.h"
 
 namespace zolt::syntax {
 

@@ -1,9 +1,9 @@
 // Steps that several writers share.
-#include "writer_steps.h"
+#include "syntax/writer_steps.h"
 
 #include <vector>
 
-#include "gap_text.h"
+#include "syntax/gap_text.h"
 
 namespace zolt::syntax {
 

@@ -1,5 +1,5 @@
 // Choice of the writer by syntax index.
-#include "writers.h"
+#include "syntax/writers.h"
 
 namespace zolt::syntax {
 

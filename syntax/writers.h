@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "text_utils.h"
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
+#include "syntax/text_utils.h"
 
 namespace zolt::syntax {
 

@@ -1,4 +1,4 @@
-#include "wholefile.h"
+#include "text/wholefile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "board.h"
+#include "boardgame/core/board.h"
 
 namespace boardgame {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "hosts.h"
+#include "engine/hosts.h"
 
 namespace boardgame {
 

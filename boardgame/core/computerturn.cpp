@@ -1,4 +1,4 @@
-#include "computerturn.h"
+#include "boardgame/core/computerturn.h"
 
 namespace boardgame {
 

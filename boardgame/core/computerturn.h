@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace boardgame {
 

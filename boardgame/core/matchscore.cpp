@@ -1,4 +1,4 @@
-#include "matchscore.h"
+#include "boardgame/core/matchscore.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "playerturn.h"
+#include "boardgame/core/playerturn.h"
 
-#include "computerturn.h"
+#include "boardgame/core/computerturn.h"
 
 namespace boardgame {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "board.h"
-#include "engine.h"
+#include "boardgame/core/board.h"
+#include "engine/engine.h"
 
 namespace boardgame {
 

@@ -1,4 +1,4 @@
-#include "position.h"
+#include "boardgame/core/position.h"
 
 #include <vector>
 

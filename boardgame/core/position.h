@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "board.h"
+#include "boardgame/core/board.h"
 
 namespace boardgame {
 

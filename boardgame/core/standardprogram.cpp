@@ -1,9 +1,9 @@
-#include "standardprogram.h"
+#include "boardgame/core/standardprogram.h"
 
 #include <array>
 #include <string_view>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace boardgame {
 

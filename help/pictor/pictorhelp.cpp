@@ -1,4 +1,4 @@
-#include "pictorhelp.h"
+#include "help/pictor/pictorhelp.h"
 
 #include <QtGlobal>
 

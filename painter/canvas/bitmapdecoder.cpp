@@ -1,6 +1,6 @@
 // Bitmap files decoded by their headers: every size and check is made before a pixel is written,
 // and a file that cannot be read exactly is refused with the reason rather than shown in part.
-#include "bitmapdecoder.h"
+#include "painter/canvas/bitmapdecoder.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "picturereader.h"
+#include "painter/canvas/picturereader.h"
 
 namespace painter {
 

@@ -1,7 +1,7 @@
 // The canvas's drawing rules. Thin lines and plain boxes are rasterised here, pixel by pixel, so
 // the half-open rules hold exactly; wide pens and ellipses go through QPainter with its boxes
 // shifted to match.
-#include "canvas.h"
+#include "painter/canvas/canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "colorvalue.h"
+#include "painter/canvas/colorvalue.h"
 
 namespace painter {
 namespace {

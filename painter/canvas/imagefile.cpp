@@ -1,13 +1,13 @@
 // Picture files: read through the one picture reader, written as bitmaps from the pixel buffer
 // as it stands and as PNG or JPEG through Qt's writers.
-#include "imagefile.h"
+#include "painter/canvas/imagefile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "picturereader.h"
-#include "pixelbuffer.h"
+#include "painter/canvas/picturereader.h"
+#include "painter/canvas/pixelbuffer.h"
 
 namespace painter {
 namespace {

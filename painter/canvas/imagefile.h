@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-#include "pixelbuffer.h"
+#include "painter/canvas/pixelbuffer.h"
 
 namespace painter {
 

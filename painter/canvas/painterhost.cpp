@@ -1,5 +1,5 @@
 // The PainterHost over the two canvases.
-#include "painterhost.h"
+#include "painter/canvas/painterhost.h"
 
 namespace painter {
 

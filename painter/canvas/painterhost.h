@@ -2,8 +2,8 @@
 // the working image ImR; drawing goes to the draw target, "color" reads the read source.
 #pragma once
 
-#include "canvas.h"
-#include "hosts.h"
+#include "engine/hosts.h"
+#include "painter/canvas/canvas.h"
 
 namespace painter {
 

@@ -1,6 +1,6 @@
 // The picture reader: bitmaps by our own decoder, the other kinds by Qt's image readers with
 // their sizes checked before decoding and their warnings turned into reasons.
-#include "picturereader.h"
+#include "painter/canvas/picturereader.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -12,8 +12,8 @@
 
 #include <unistd.h>
 
-#include "bitmapdecoder.h"
-#include "wholefile.h"
+#include "painter/canvas/bitmapdecoder.h"
+#include "text/wholefile.h"
 
 namespace painter {
 namespace {

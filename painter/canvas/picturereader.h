@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "pixelbuffer.h"
+#include "painter/canvas/pixelbuffer.h"
 
 namespace painter {
 

@@ -1,5 +1,5 @@
 // The pixel buffer: pictures to and from 24-bit bitmap file images.
-#include "pixelbuffer.h"
+#include "painter/canvas/pixelbuffer.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <vector>
 
-#include "hosts.h"
+#include "engine/hosts.h"
 
 namespace painter {
 

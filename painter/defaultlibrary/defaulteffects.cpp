@@ -5,7 +5,7 @@
 // '9' Distortions, 'A' Deformation, 'B' Imitation, 'C' Design, 'D' Noise, 'E' Surfaces,
 // 'F' Contours, 'Y' Others. The effects with a comment were written for this library; the others
 // keep the texts they always had.
-#include "defaultprograms.h"
+#include "painter/defaultlibrary/defaultprograms.h"
 
 namespace painter {
 namespace {

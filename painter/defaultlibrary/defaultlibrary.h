@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "defaulttext.h"
+#include "painter/defaultlibrary/defaulttext.h"
 
 namespace painter {
 

@@ -1,7 +1,7 @@
 // Builds the default library text once, at first use: the internal and "Zolt English" texts come
 // from the program table, the other four surface texts from the writers through the same store
 // step that keeps an edited program, so they are exactly what the editor would store.
-#include "defaulttext.h"
+#include "painter/defaultlibrary/defaulttext.h"
 
 #include <libraryfile.h>
 #include <librarytext.h>
@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "defaultprograms.h"
+#include "painter/defaultlibrary/defaultprograms.h"
 
 namespace painter {
 namespace {

@@ -1,7 +1,7 @@
 // The 34 tools of the default library in palette order. A tool runs with the press point as
 // (0, 0) and the current point as (a, b); kind '1' runs at every mouse position, kind '2' redraws
 // its figure from the press point to the current point.
-#include "defaultprograms.h"
+#include "painter/defaultlibrary/defaultprograms.h"
 
 namespace painter {
 namespace {

@@ -1,7 +1,7 @@
 // The button pictures "B1" ... "B34" of the default tools, one 16 x 16 pixel map each. A map
 // character names one of the sixteen standard colours (key below); '.' is the silver background,
 // which every map keeps in its bottom-left pixel so that a button may treat it as transparent.
-#include "defaultlibrary.h"
+#include "painter/defaultlibrary/defaultlibrary.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "demoeffect.h"
+#include "painter/demo/demoeffect.h"
 
 #include <highlighting.h>
 #include <programservice.h>

@@ -1,4 +1,4 @@
-#include "demonstration.h"
+#include "painter/demo/demonstration.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -9,18 +9,18 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "changedialog.h"
-#include "colorpanelview.h"
-#include "demoeffect.h"
-#include "demoplayer.h"
-#include "demostage.h"
-#include "errorwindow.h"
-#include "mainwindow.h"
-#include "namewindows.h"
-#include "programedit.h"
-#include "programpanel.h"
-#include "programservice.h"
-#include "workbench.h"
+#include "painter/demo/demoeffect.h"
+#include "painter/demo/demoplayer.h"
+#include "painter/demo/demostage.h"
+#include "painter/editor/programedit.h"
+#include "painter/editor/programpanel.h"
+#include "painter/editor/programservice.h"
+#include "painter/window/changedialog.h"
+#include "painter/window/colorpanelview.h"
+#include "painter/window/mainwindow.h"
+#include "painter/window/namewindows.h"
+#include "painter/workbench/workbench.h"
+#include "platform/qt/errorwindow.h"
 
 namespace painter {
 

@@ -1,4 +1,4 @@
-#include "demopictures.h"
+#include "painter/demo/demopictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "demoplayer.h"
+#include "painter/demo/demoplayer.h"
 
 #include <algorithm>
 
@@ -15,10 +15,10 @@
 
 #include <programlibrary.h>
 
-#include "demoeffect.h"
-#include "demopictures.h"
-#include "demoscript.h"
-#include "demowindows.h"
+#include "painter/demo/demoeffect.h"
+#include "painter/demo/demopictures.h"
+#include "painter/demo/demoscript.h"
+#include "painter/demo/demowindows.h"
 
 namespace painter {
 

@@ -13,7 +13,7 @@
 #include <QPoint>
 #include <QPointer>
 
-#include "demostage.h"
+#include "painter/demo/demostage.h"
 
 class QLabel;
 class QWidget;

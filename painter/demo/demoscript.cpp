@@ -1,4 +1,4 @@
-#include "demoscript.h"
+#include "painter/demo/demoscript.h"
 
 #include <QFile>
 

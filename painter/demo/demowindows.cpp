@@ -1,8 +1,8 @@
-#include "demowindows.h"
+#include "painter/demo/demowindows.h"
 
 #include <QLabel>
 
-#include "demopictures.h"
+#include "painter/demo/demopictures.h"
 
 namespace painter {
 

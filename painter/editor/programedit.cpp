@@ -1,5 +1,5 @@
 // The program editor: marks, key handling and the application of the keyword highlighting.
-#include "programedit.h"
+#include "painter/editor/programedit.h"
 
 #include <QCoreApplication>
 #include <QHash>

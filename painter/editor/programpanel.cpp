@@ -1,5 +1,5 @@
 // The painter's program editor panel: what it shows, the syntax switch and the help button.
-#include "programpanel.h"
+#include "painter/editor/programpanel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +13,7 @@
 #include <helpwindow.h>
 #include <programlibrary.h>
 
-#include "programedit.h"
+#include "painter/editor/programedit.h"
 
 namespace editor {
 namespace {

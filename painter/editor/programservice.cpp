@@ -1,5 +1,5 @@
 // Compiling an edited text and storing it in a record, for every window that edits programs.
-#include "programservice.h"
+#include "painter/editor/programservice.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The library folder and file on disk: start-up load with its fallbacks, and the safe save.
-#include "libraryfile.h"
+#include "painter/library/libraryfile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,8 +11,8 @@
 
 #include <wholefile.h>
 
-#include "librarytext.h"
-#include "richtext.h"
+#include "painter/library/librarytext.h"
+#include "painter/library/richtext.h"
 
 namespace library {
 namespace {

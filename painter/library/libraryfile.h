@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "programlibrary.h"
+#include "painter/library/programlibrary.h"
 
 namespace zolt {
 class Engine;

@@ -1,5 +1,5 @@
 // The library text format: the reading state machine, the text written on save, valid names.
-#include "librarytext.h"
+#include "painter/library/librarytext.h"
 
 #include <engine.h>
 

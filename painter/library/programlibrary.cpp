@@ -1,5 +1,5 @@
 // Span lookups of the library in memory.
-#include "programlibrary.h"
+#include "painter/library/programlibrary.h"
 
 namespace library {
 

@@ -1,5 +1,5 @@
 // The RTF container of the library file: a small writer and a tolerant reader of RTF text.
-#include "richtext.h"
+#include "painter/library/richtext.h"
 
 #include <cp1251.h>
 

@@ -1,12 +1,12 @@
 // The store step: six texts of a newly compiled program appended to LibraryText.
-#include "storestep.h"
+#include "painter/library/storestep.h"
 
 #include <vocabulary.h>
 #include <writers.h>
 
 #include <array>
 
-#include "librarytext.h"
+#include "painter/library/librarytext.h"
 
 namespace library {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "programlibrary.h"
+#include "painter/library/programlibrary.h"
 
 namespace zolt {
 enum class VocabularyKind;

@@ -1,14 +1,14 @@
-#include "toolpictures.h"
+#include "painter/toolpictures/toolpictures.h"
 
 #include <QPainter>
 
 #include <charconv>
 #include <system_error>
 
-#include "defaultlibrary.h"
-#include "imagefile.h"
-#include "picturereader.h"
-#include "qcp1251.h"
+#include "painter/canvas/imagefile.h"
+#include "painter/canvas/picturereader.h"
+#include "painter/defaultlibrary/defaultlibrary.h"
+#include "platform/qt/qcp1251.h"
 
 namespace painter {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "libraryfile.h"
+#include "painter/library/libraryfile.h"
 
 namespace painter {
 

@@ -1,5 +1,5 @@
 // The button image editor TForm4.
-#include "buttoneditor.h"
+#include "painter/window/buttoneditor.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "silverpanel.h"
+#include "painter/window/silverpanel.h"
 
 namespace painter {
 

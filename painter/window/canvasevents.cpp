@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "canvaswidget.h"
-#include "cursors.h"
-#include "mainwindow.h"
-#include "programpanel.h"
-#include "systemclipboard.h"
-#include "workbench.h"
+#include "painter/editor/programpanel.h"
+#include "painter/window/canvaswidget.h"
+#include "painter/window/cursors.h"
+#include "painter/window/mainwindow.h"
+#include "painter/window/systemclipboard.h"
+#include "painter/workbench/workbench.h"
 
 namespace painter {
 

@@ -1,4 +1,4 @@
-#include "canvaswidget.h"
+#include "painter/window/canvaswidget.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,11 +1,11 @@
-#include "changedialog.h"
+#include "painter/window/changedialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "silverpanel.h"
+#include "painter/window/silverpanel.h"
 
 namespace painter {
 

@@ -1,5 +1,5 @@
 // The change dialog's flow over the main window's palette, Effects menu and editor panel.
-#include "changeflow.h"
+#include "painter/window/changeflow.h"
 
 #include <QLabel>
 
@@ -9,15 +9,15 @@
 #include <modal.h>
 #include <qcp1251.h>
 
-#include "buttoneditor.h"
-#include "changeflowwindow.h"
-#include "changedialog.h"
-#include "deletequestion.h"
-#include "namewindows.h"
-#include "programedit.h"
-#include "programpanel.h"
-#include "statementmenu.h"
-#include "toolpictures.h"
+#include "painter/editor/programedit.h"
+#include "painter/editor/programpanel.h"
+#include "painter/toolpictures/toolpictures.h"
+#include "painter/window/buttoneditor.h"
+#include "painter/window/changedialog.h"
+#include "painter/window/changeflowwindow.h"
+#include "painter/window/deletequestion.h"
+#include "painter/window/namewindows.h"
+#include "painter/window/statementmenu.h"
 
 namespace painter {
 namespace {

@@ -1,4 +1,4 @@
-#include "colorpanelview.h"
+#include "painter/window/colorpanelview.h"
 
 #include <QLabel>
 #include <QMouseEvent>

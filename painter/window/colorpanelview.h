@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "colorpanel.h"
+#include "painter/workbench/colorpanel.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "cursors.h"
+#include "painter/window/cursors.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "deletequestion.h"
+#include "painter/window/deletequestion.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "silverpanel.h"
+#include "painter/window/silverpanel.h"
 
 namespace painter {
 

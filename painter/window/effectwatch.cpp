@@ -1,4 +1,4 @@
-#include "effectwatch.h"
+#include "painter/window/effectwatch.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 // TForm1 as the change flow's window: each call goes to the control or handler the flow used to
 // reach into.
-#include "flowwindow.h"
+#include "painter/window/flowwindow.h"
 
 #include <QAction>
 #include <QScrollArea>
@@ -11,11 +11,11 @@
 
 #include <errorwindow.h>
 
-#include "canvaswidget.h"
-#include "changeflow.h"
-#include "changeflowwindow.h"
-#include "mainwindow.h"
-#include "statementmenu.h"
+#include "painter/window/canvaswidget.h"
+#include "painter/window/changeflow.h"
+#include "painter/window/changeflowwindow.h"
+#include "painter/window/mainwindow.h"
+#include "painter/window/statementmenu.h"
 
 namespace painter {
 namespace {

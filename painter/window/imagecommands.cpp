@@ -10,17 +10,17 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "canvaswidget.h"
-#include "helpwindow.h"
-#include "imagefile.h"
-#include "imagewindows.h"
-#include "mainwindow.h"
-#include "modal.h"
-#include "picturereader.h"
-#include "programpanel.h"
-#include "recentdocuments.h"
-#include "smallwindows.h"
-#include "workbench.h"
+#include "painter/canvas/imagefile.h"
+#include "painter/canvas/picturereader.h"
+#include "painter/editor/programpanel.h"
+#include "painter/window/canvaswidget.h"
+#include "painter/window/imagewindows.h"
+#include "painter/window/mainwindow.h"
+#include "painter/window/recentdocuments.h"
+#include "painter/window/smallwindows.h"
+#include "painter/workbench/workbench.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/modal.h"
 
 namespace painter {
 

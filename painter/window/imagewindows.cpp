@@ -1,4 +1,4 @@
-#include "imagewindows.h"
+#include "painter/window/imagewindows.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,10 +16,10 @@
 
 #include <cmath>
 
-#include "modal.h"
-#include "picturereader.h"
-#include "smallwindows.h"
-#include "workbench.h"
+#include "painter/canvas/picturereader.h"
+#include "painter/window/smallwindows.h"
+#include "painter/workbench/workbench.h"
+#include "platform/qt/modal.h"
 
 namespace painter {
 namespace {

@@ -1,6 +1,6 @@
 // The window's construction: system buttons, palette, canvas, lower panel, menus, the engine's
 // hooks, start-up and closing.
-#include "mainwindow.h"
+#include "painter/window/mainwindow.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -21,21 +21,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "canvaswidget.h"
-#include "flowwindow.h"
-#include "colorpanelview.h"
-#include "cursors.h"
-#include "errorwindow.h"
-#include "helpwindow.h"
-#include "imagewindows.h"
-#include "modal.h"
-#include "pictorhelp.h"
-#include "programedit.h"
-#include "programpanel.h"
-#include "smallwindows.h"
-#include "systemclipboard.h"
-#include "windowsurface.h"
-#include "workbench.h"
+#include "help/pictor/pictorhelp.h"
+#include "painter/editor/programedit.h"
+#include "painter/editor/programpanel.h"
+#include "painter/window/canvaswidget.h"
+#include "painter/window/colorpanelview.h"
+#include "painter/window/cursors.h"
+#include "painter/window/flowwindow.h"
+#include "painter/window/imagewindows.h"
+#include "painter/window/smallwindows.h"
+#include "painter/window/systemclipboard.h"
+#include "painter/window/windowsurface.h"
+#include "painter/workbench/workbench.h"
+#include "platform/qt/errorwindow.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/modal.h"
 
 namespace painter {
 

@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "colorpanel.h"
-#include "engine.h"
-#include "libraryfile.h"
-#include "programlibrary.h"
-#include "toolpictures.h"
+#include "engine/engine.h"
+#include "painter/library/libraryfile.h"
+#include "painter/library/programlibrary.h"
+#include "painter/toolpictures/toolpictures.h"
+#include "painter/workbench/colorpanel.h"
 
 class QAction;
 class QButtonGroup;

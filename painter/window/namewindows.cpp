@@ -1,4 +1,4 @@
-#include "namewindows.h"
+#include "painter/window/namewindows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include <librarytext.h>
 #include <qcp1251.h>
 
-#include "silverpanel.h"
+#include "painter/window/silverpanel.h"
 
 namespace painter {
 

@@ -9,20 +9,20 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "canvaswidget.h"
-#include "cursors.h"
-#include "defaultlibrary.h"
-#include "effectwatch.h"
-#include "imagefile.h"
-#include "mainwindow.h"
-#include "modal.h"
-#include "programedit.h"
-#include "programpanel.h"
-#include "progressbrush.h"
-#include "qcp1251.h"
-#include "typedtext.h"
-#include "windowsurface.h"
-#include "workbench.h"
+#include "painter/canvas/imagefile.h"
+#include "painter/defaultlibrary/defaultlibrary.h"
+#include "painter/editor/programedit.h"
+#include "painter/editor/programpanel.h"
+#include "painter/window/canvaswidget.h"
+#include "painter/window/cursors.h"
+#include "painter/window/effectwatch.h"
+#include "painter/window/mainwindow.h"
+#include "painter/window/progressbrush.h"
+#include "painter/window/windowsurface.h"
+#include "painter/workbench/workbench.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/qcp1251.h"
+#include "platform/qt/typedtext.h"
 
 namespace painter {
 

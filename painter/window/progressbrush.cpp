@@ -1,4 +1,4 @@
-#include "progressbrush.h"
+#include "painter/window/progressbrush.h"
 
 #include <QLinearGradient>
 #include <QPainter>

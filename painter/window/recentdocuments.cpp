@@ -1,4 +1,4 @@
-#include "recentdocuments.h"
+#include "painter/window/recentdocuments.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "silverpanel.h"
+#include "painter/window/silverpanel.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "smallwindows.h"
+#include "painter/window/smallwindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "progressbrush.h"
+#include "painter/window/progressbrush.h"
 
 namespace painter {
 namespace {

@@ -1,5 +1,5 @@
 // The statement menu TForm7: its tree of items and the text each insert item puts in per syntax.
-#include "statementmenu.h"
+#include "painter/window/statementmenu.h"
 
 #include <QHash>
 #include <QMenu>

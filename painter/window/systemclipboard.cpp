@@ -1,4 +1,4 @@
-#include "systemclipboard.h"
+#include "painter/window/systemclipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

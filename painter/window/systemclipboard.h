@@ -1,7 +1,7 @@
 // The desktop's clipboard as the workbench's clipboard: pictures go through QClipboard.
 #pragma once
 
-#include "clipboard.h"
+#include "painter/workbench/clipboard.h"
 
 namespace painter {
 

@@ -1,4 +1,4 @@
-#include "windowsurface.h"
+#include "painter/window/windowsurface.h"
 
 #include <QPaintEvent>
 #include <QPainter>

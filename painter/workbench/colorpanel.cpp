@@ -1,5 +1,5 @@
 // The colour panel's swatches and indicator rules.
-#include "colorpanel.h"
+#include "painter/workbench/colorpanel.h"
 
 namespace painter {
 namespace {

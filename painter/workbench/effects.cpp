@@ -2,8 +2,8 @@
 // or on the canvas itself.
 #include <cstdint>
 
-#include "engine.h"
-#include "workbench.h"
+#include "engine/engine.h"
+#include "painter/workbench/workbench.h"
 
 namespace painter {
 namespace {

@@ -1,7 +1,7 @@
 // The selection: its blinking frame, capturing its pixels into ImR and ImL, placing ImL, and the
 // clipboard commands.
-#include "colorvalue.h"
-#include "workbench.h"
+#include "painter/canvas/colorvalue.h"
+#include "painter/workbench/workbench.h"
 
 namespace painter {
 

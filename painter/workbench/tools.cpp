@@ -2,9 +2,9 @@
 // actions (run at point, rubber band, select rectangle, drag selection).
 #include <cmath>
 
-#include "engine.h"
-#include "operations.h"
-#include "workbench.h"
+#include "engine/engine.h"
+#include "engine/operations.h"
+#include "painter/workbench/workbench.h"
 
 namespace painter {
 namespace {

@@ -1,11 +1,11 @@
 // The workbench's pictures, colour panel and undo; tools are in tools.cpp, the selection and the
 // clipboard in selection.cpp, effects in effects.cpp.
-#include "workbench.h"
+#include "painter/workbench/workbench.h"
 
 #include <algorithm>
 
-#include "colorvalue.h"
-#include "engine.h"
+#include "engine/engine.h"
+#include "painter/canvas/colorvalue.h"
 
 namespace painter {
 

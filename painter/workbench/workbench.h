@@ -13,11 +13,11 @@
 #include <functional>
 #include <optional>
 
-#include "canvas.h"
-#include "clipboard.h"
-#include "colorpanel.h"
-#include "painterhost.h"
-#include "pixelbuffer.h"
+#include "painter/canvas/canvas.h"
+#include "painter/canvas/painterhost.h"
+#include "painter/canvas/pixelbuffer.h"
+#include "painter/workbench/clipboard.h"
+#include "painter/workbench/colorpanel.h"
 
 namespace zolt {
 class Engine;

@@ -1,5 +1,5 @@
 // Shortened program names with the whole name in the tooltip.
-#include "elidedname.h"
+#include "platform/qt/elidedname.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "typedtext.h"
+#include "platform/qt/typedtext.h"
 
 namespace mindloom {
 

@@ -1,5 +1,5 @@
 // The error window TForm8 and ShowError.
-#include "errorwindow.h"
+#include "platform/qt/errorwindow.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,9 +10,9 @@
 
 #include <cp1251.h>
 
-#include "elidedname.h"
-#include "helpwindow.h"
-#include "modal.h"
+#include "platform/qt/elidedname.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/modal.h"
 
 namespace mindloom {
 namespace {

@@ -1,5 +1,5 @@
 // The help window: a text browser over the help set's resource pages.
-#include "helpwindow.h"
+#include "platform/qt/helpwindow.h"
 
 #include <QApplication>
 #include <QFile>

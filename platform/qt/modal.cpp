@@ -1,4 +1,4 @@
-#include "modal.h"
+#include "platform/qt/modal.h"
 
 #include <QDialog>
 #include <QMessageBox>

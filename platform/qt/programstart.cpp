@@ -1,10 +1,10 @@
-#include "programstart.h"
+#include "platform/qt/programstart.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "application.h"
+#include "platform/qt/application.h"
 
 namespace mindloom {
 

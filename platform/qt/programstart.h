@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QString>
 
-#include "startoptions.h"
+#include "platform/startoptions.h"
 
 namespace mindloom {
 

@@ -1,8 +1,8 @@
-#include "qcp1251.h"
+#include "platform/qt/qcp1251.h"
 
 #include <QList>
 
-#include "cp1251.h"
+#include "text/cp1251.h"
 
 namespace mindloom {
 

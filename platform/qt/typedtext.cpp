@@ -1,5 +1,5 @@
 // Typed names and hints made safe for menu items and tooltips.
-#include "typedtext.h"
+#include "platform/qt/typedtext.h"
 
 #include <QTextDocument>
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "position.h"
-#include "window_test_support.h"
+#include "boardgame/core/position.h"
+#include "tests/boardgame/window_test_support.h"
 
 using quintotest::WindowTest;
 

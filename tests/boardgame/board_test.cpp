@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "board.h"
+#include "boardgame/core/board.h"
 
 using boardgame::Board;
 using boardgame::FiveSquares;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol_peer.h"
-#include "zoltc_process.h"
+#include "tests/support/protocol_peer.h"
+#include "tests/support/zoltc_process.h"
 
 using mindloom::testing::ProtocolPeer;
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "computerturn.h"
-#include "playerturn.h"
-#include "engine.h"
-#include "position.h"
-#include "standardprogram.h"
+#include "boardgame/core/board.h"
+#include "boardgame/core/computerturn.h"
+#include "boardgame/core/playerturn.h"
+#include "boardgame/core/position.h"
+#include "boardgame/core/standardprogram.h"
+#include "engine/engine.h"
 
 using boardgame::Board;
 using boardgame::Square;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "zoltc_process.h"
+#include "tests/support/zoltc_process.h"
 
 using mindloom::testing::readWholeFile;
 using mindloom::testing::runZoltc;

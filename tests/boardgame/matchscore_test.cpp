@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "matchscore.h"
+#include "boardgame/core/matchscore.h"
 
 using boardgame::MatchScore;
 using boardgame::ratingDifference;

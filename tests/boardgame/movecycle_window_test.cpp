@@ -19,13 +19,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "errorwindow.h"
-#include "helpwindow.h"
-#include "smallwindows.h"
-#include "programedit.h"
-#include "qcp1251.h"
-#include "standardprogram.h"
-#include "window_test_support.h"
+#include "boardgame/core/standardprogram.h"
+#include "boardgame/smallwindows.h"
+#include "painter/editor/programedit.h"
+#include "platform/qt/errorwindow.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/qcp1251.h"
+#include "tests/boardgame/window_test_support.h"
 
 using boardgame::Square;
 using quintotest::ModalAnswers;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "position.h"
+#include "boardgame/core/position.h"
 
 namespace {
 std::string emptyRows(int n) {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "board.h"
-#include "computerturn.h"
-#include "intake.h"
-#include "position.h"
-#include "standardprogram.h"
-#include "syntaxes.h"
+#include "boardgame/core/board.h"
+#include "boardgame/core/computerturn.h"
+#include "boardgame/core/position.h"
+#include "boardgame/core/standardprogram.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "changedialog.h"
-#include "deletewarning.h"
-#include "errorwindow.h"
-#include "highlighting.h"
-#include "namedialog.h"
-#include "programedit.h"
-#include "standardprogram.h"
-#include "window_test_support.h"
+#include "boardgame/changedialog.h"
+#include "boardgame/core/standardprogram.h"
+#include "boardgame/deletewarning.h"
+#include "boardgame/namedialog.h"
+#include "painter/editor/programedit.h"
+#include "platform/qt/errorwindow.h"
+#include "syntax/highlighting.h"
+#include "tests/boardgame/window_test_support.h"
 
 using boardgame::TForm2;
 using boardgame::TForm3;

@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "tests/boardgame/window_test_support.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "programedit.h"
-#include "qcp1251.h"
-#include "richtext.h"
+#include "painter/editor/programedit.h"
+#include "painter/library/richtext.h"
+#include "platform/qt/qcp1251.h"
 
 namespace quintotest {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "mainwindow.h"
-#include "modal_answers.h"
+#include "boardgame/mainwindow.h"
+#include "tests/support/modal_answers.h"
 
 namespace quintotest {
 

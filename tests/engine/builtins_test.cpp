@@ -1,7 +1,7 @@
 // The painter's, the board game's and the lock game's built-ins against their hosts.
 #include <vector>
 
-#include "engine_test_support.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace zolt {
 namespace {

@@ -1,7 +1,7 @@
 // What programs compute: operators, priorities, literals, names, conditionals, jumps.
 #include <cmath>
 
-#include "engine_test_support.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace zolt {
 namespace {

@@ -5,12 +5,12 @@
 #include <random>
 #include <sstream>
 
-#include "chain_and_fast.h"
-#include "disassembler.h"
-#include "engine_test_support.h"
-#include "intake.h"
-#include "program_corpus.h"
-#include "syntaxes.h"
+#include "engine/disassembler.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
+#include "tests/engine/chain_and_fast.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/syntax/program_corpus.h"
 
 namespace zolt {
 namespace {

@@ -1,6 +1,6 @@
 // The disassembler shows each instruction with its operands by name and where it leads.
-#include "disassembler.h"
-#include "engine_test_support.h"
+#include "engine/disassembler.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace zolt {
 namespace {

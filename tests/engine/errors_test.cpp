@@ -1,6 +1,6 @@
 // Compile-time errors: the code, and the exact lines the error window shows for it.
-#include "engine_test_support.h"
-#include "errors.h"
+#include "engine/errors.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace zolt {
 namespace {

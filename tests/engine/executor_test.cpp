@@ -2,7 +2,7 @@
 #include <cmath>
 #include <set>
 
-#include "engine_test_support.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace zolt {
 namespace {

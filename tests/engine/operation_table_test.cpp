@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "engine_test_support.h"
-#include "operation_table.h"
-#include "operations.h"
+#include "engine/operation_table.h"
+#include "engine/operations.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace zolt {
 namespace {

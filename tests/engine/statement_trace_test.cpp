@@ -2,10 +2,10 @@
 // statements a run enters, the cells each one writes, and pausing and stopping a run.
 #include <cstdio>
 
-#include "engine_test_support.h"
-#include "intake.h"
-#include "program_corpus.h"
-#include "syntaxes.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/syntax/program_corpus.h"
 
 namespace zolt {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
-#include "lock_game.h"
-#include "lock_translator.h"
-#include "password.h"
+#include "lockgame/lock_game.h"
+#include "lockgame/lock_translator.h"
+#include "lockgame/password.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "application.h"
-#include "qcp1251.h"
+#include "platform/qt/application.h"
+#include "platform/qt/qcp1251.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "ranges.h"
+#include "lockgame/ranges.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <numeric>
 #include <regex>
 
-#include "lock_game.h"
-#include "lock_templates.h"
-#include "lock_test_support.h"
-#include "lock_translator.h"
-#include "ranges.h"
+#include "lockgame/lock_game.h"
+#include "lockgame/lock_templates.h"
+#include "lockgame/lock_translator.h"
+#include "lockgame/ranges.h"
+#include "tests/lockgame/lock_test_support.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // failure codes, and how `ask`, `open`, the instruction limit and run-time errors end an attempt.
 #include <gtest/gtest.h>
 
-#include "lock_game.h"
-#include "lock_translator.h"
+#include "lockgame/lock_game.h"
+#include "lockgame/lock_translator.h"
 
 namespace {
 

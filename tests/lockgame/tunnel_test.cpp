@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "tunnel.h"
+#include "lockgame/tunnel.h"
 
 namespace {
 

@@ -23,17 +23,17 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "aboutbox.h"
-#include "application.h"
-#include "congratulation.h"
-#include "helpwindow.h"
-#include "lock_templates.h"
-#include "lock_test_support.h"
-#include "lock_translator.h"
-#include "mainwindow.h"
-#include "modal.h"
-#include "qcp1251.h"
-#include "saved_place.h"
+#include "lockgame/aboutbox.h"
+#include "lockgame/congratulation.h"
+#include "lockgame/lock_templates.h"
+#include "lockgame/lock_translator.h"
+#include "lockgame/mainwindow.h"
+#include "lockgame/saved_place.h"
+#include "platform/qt/application.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/qcp1251.h"
+#include "tests/lockgame/lock_test_support.h"
 
 namespace {
 

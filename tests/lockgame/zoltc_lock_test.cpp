@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "lock_templates.h"
-#include "lock_test_support.h"
-#include "zoltc_process.h"
+#include "lockgame/lock_templates.h"
+#include "tests/lockgame/lock_test_support.h"
+#include "tests/support/zoltc_process.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "bitmap_maker.h"
+#include "tests/painter/bitmap_maker.h"
 
 #include <bit>
 

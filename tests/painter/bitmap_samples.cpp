@@ -1,5 +1,5 @@
 // The table of bitmap layouts: how each is made and what the reader must make of it.
-#include "bitmap_maker.h"
+#include "tests/painter/bitmap_maker.h"
 
 namespace bitmap_maker {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "imagefile.h"
-#include "picture_art.h"
-#include "pixelbuffer.h"
+#include "painter/canvas/imagefile.h"
+#include "painter/canvas/pixelbuffer.h"
+#include "tests/painter/picture_art.h"
 
 namespace painter {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "canvas.h"
-#include "picture_art.h"
+#include "painter/canvas/canvas.h"
+#include "tests/painter/picture_art.h"
 
 namespace painter {
 namespace {

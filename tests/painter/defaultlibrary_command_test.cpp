@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "defaulttext.h"
-#include "zoltc_process.h"
+#include "painter/defaultlibrary/defaulttext.h"
+#include "tests/support/zoltc_process.h"
 
 namespace {
 

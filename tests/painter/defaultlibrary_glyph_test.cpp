@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <set>
 
-#include "defaultlibrary.h"
-#include "libraryfile.h"
-#include "librarytext.h"
+#include "painter/defaultlibrary/defaultlibrary.h"
+#include "painter/library/libraryfile.h"
+#include "painter/library/librarytext.h"
 
 namespace {
 

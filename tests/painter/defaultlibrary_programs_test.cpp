@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "colorvalue.h"
-#include "defaulttext.h"
-#include "librarytext.h"
-#include "workbench_support.h"
+#include "painter/canvas/colorvalue.h"
+#include "painter/defaultlibrary/defaulttext.h"
+#include "painter/library/librarytext.h"
+#include "tests/painter/workbench_support.h"
 
 namespace painter {
 namespace {

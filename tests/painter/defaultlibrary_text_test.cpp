@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "defaulttext.h"
-#include "library_samples.h"
+#include "painter/defaultlibrary/defaulttext.h"
+#include "tests/painter/library_samples.h"
 
 namespace {
 

@@ -20,17 +20,17 @@
 #include <errorwindow.h>
 #include <modal.h>
 
-#include "demoeffect.h"
-#include "demonstration.h"
-#include "demoplayer.h"
-#include "imagewindows.h"
-#include "mainwindow.h"
-#include "programedit.h"
-#include "programpanel.h"
-#include "smallwindows.h"
-#include "syntaxes.h"
-#include "window_folder.h"
-#include "workbench.h"
+#include "painter/demo/demoeffect.h"
+#include "painter/demo/demonstration.h"
+#include "painter/demo/demoplayer.h"
+#include "painter/editor/programedit.h"
+#include "painter/editor/programpanel.h"
+#include "painter/window/imagewindows.h"
+#include "painter/window/mainwindow.h"
+#include "painter/window/smallwindows.h"
+#include "painter/workbench/workbench.h"
+#include "syntax/syntaxes.h"
+#include "tests/painter/window_folder.h"
 
 using namespace painter;
 namespace fs = std::filesystem;

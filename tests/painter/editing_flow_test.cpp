@@ -26,19 +26,19 @@
 #include <modal.h>
 #include <qcp1251.h>
 
-#include "buttoneditor.h"
-#include "canvaswidget.h"
-#include "changedialog.h"
-#include "changeflow.h"
-#include "deletequestion.h"
-#include "imagefile.h"
-#include "mainwindow.h"
-#include "namewindows.h"
-#include "programedit.h"
-#include "programpanel.h"
-#include "statementmenu.h"
-#include "window_folder.h"
-#include "workbench.h"
+#include "painter/canvas/imagefile.h"
+#include "painter/editor/programedit.h"
+#include "painter/editor/programpanel.h"
+#include "painter/window/buttoneditor.h"
+#include "painter/window/canvaswidget.h"
+#include "painter/window/changedialog.h"
+#include "painter/window/changeflow.h"
+#include "painter/window/deletequestion.h"
+#include "painter/window/mainwindow.h"
+#include "painter/window/namewindows.h"
+#include "painter/window/statementmenu.h"
+#include "painter/workbench/workbench.h"
+#include "tests/painter/window_folder.h"
 
 using namespace painter;
 namespace fs = std::filesystem;

@@ -13,11 +13,11 @@
 #include <functional>
 #include <span>
 
-#include "buttoneditor.h"
-#include "changedialog.h"
-#include "deletequestion.h"
-#include "modal.h"
-#include "namewindows.h"
+#include "painter/window/buttoneditor.h"
+#include "painter/window/changedialog.h"
+#include "painter/window/deletequestion.h"
+#include "painter/window/namewindows.h"
+#include "platform/qt/modal.h"
 
 using namespace painter;
 

@@ -16,11 +16,11 @@
 
 #include <cp1251.h>
 
-#include "library_samples.h"
-#include "librarytext.h"
-#include "programedit.h"
-#include "programpanel.h"
-#include "helpwindow.h"
+#include "painter/editor/programedit.h"
+#include "painter/editor/programpanel.h"
+#include "painter/library/librarytext.h"
+#include "platform/qt/helpwindow.h"
+#include "tests/painter/library_samples.h"
 
 using editor::ProgramEdit;
 

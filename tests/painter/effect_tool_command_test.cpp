@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "imagefile.h"
-#include "library_samples.h"
-#include "picture_art.h"
-#include "zoltc_process.h"
+#include "painter/canvas/imagefile.h"
+#include "tests/painter/library_samples.h"
+#include "tests/painter/picture_art.h"
+#include "tests/support/zoltc_process.h"
 
 namespace painter {
 namespace {

@@ -17,9 +17,9 @@
 #include <errors.h>
 #include <librarytext.h>
 
-#include "helpgenerator.h"
-#include "helpwindow.h"
-#include "pictorhelp.h"
+#include "help/pictor/pictorhelp.h"
+#include "platform/qt/helpwindow.h"
+#include "tools/helpgen/helpgenerator.h"
 
 using mindloom::HelpWindow;
 

@@ -2,8 +2,8 @@
 // record's text, and the RTF container both ways.
 #include <string>
 
-#include "library_samples.h"
-#include "zoltc_process.h"
+#include "tests/painter/library_samples.h"
+#include "tests/support/zoltc_process.h"
 
 namespace {
 

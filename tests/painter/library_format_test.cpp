@@ -3,9 +3,9 @@
 
 #include <engine.h>
 
-#include "library_samples.h"
-#include "librarytext.h"
-#include "storestep.h"
+#include "painter/library/librarytext.h"
+#include "painter/library/storestep.h"
+#include "tests/painter/library_samples.h"
 
 using namespace library;
 using library_test::cp1251;

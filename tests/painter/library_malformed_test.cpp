@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "library_samples.h"
-#include "librarytext.h"
-#include "richtext.h"
+#include "painter/library/librarytext.h"
+#include "painter/library/richtext.h"
+#include "tests/painter/library_samples.h"
 
 using namespace library;
 

@@ -1,4 +1,4 @@
-#include "library_samples.h"
+#include "tests/painter/library_samples.h"
 
 #include <cp1251.h>
 

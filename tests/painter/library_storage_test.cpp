@@ -18,11 +18,11 @@
 #include <functional>
 #include <set>
 
-#include "library_samples.h"
-#include "libraryfile.h"
-#include "librarytext.h"
-#include "richtext.h"
-#include "storestep.h"
+#include "painter/library/libraryfile.h"
+#include "painter/library/librarytext.h"
+#include "painter/library/richtext.h"
+#include "painter/library/storestep.h"
+#include "tests/painter/library_samples.h"
 
 using namespace library;
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "colorvalue.h"
+#include "painter/canvas/colorvalue.h"
 
 namespace painter::testing {
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "bitmap_maker.h"
-#include "colorvalue.h"
-#include "picturereader.h"
+#include "painter/canvas/colorvalue.h"
+#include "painter/canvas/picturereader.h"
+#include "tests/painter/bitmap_maker.h"
 
 namespace painter {
 namespace {

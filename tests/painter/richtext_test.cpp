@@ -1,8 +1,8 @@
 // The RTF container: what is written reads back unchanged; documents of word processors read.
 #include <gtest/gtest.h>
 
-#include "library_samples.h"
-#include "richtext.h"
+#include "painter/library/richtext.h"
+#include "tests/painter/library_samples.h"
 
 using namespace library;
 using library_test::cp1251;

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "window_test_support.h"
+#include "tests/painter/window_test_support.h"
 
 namespace paintertest {
 namespace {

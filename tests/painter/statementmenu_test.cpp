@@ -12,8 +12,8 @@
 #include <intake.h>
 #include <syntaxes.h>
 
-#include "programedit.h"
-#include "statementmenu.h"
+#include "painter/editor/programedit.h"
+#include "painter/window/statementmenu.h"
 
 using painter::TForm7;
 

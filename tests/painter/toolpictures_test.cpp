@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-#include "defaultlibrary.h"
-#include "toolpictures.h"
+#include "painter/defaultlibrary/defaultlibrary.h"
+#include "painter/toolpictures/toolpictures.h"
 
 namespace {
 

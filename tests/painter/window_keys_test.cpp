@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "canvaswidget.h"
-#include "helpwindow.h"
-#include "imagewindows.h"
-#include "programpanel.h"
-#include "smallwindows.h"
-#include "window_test_support.h"
-#include "workbench.h"
+#include "painter/editor/programpanel.h"
+#include "painter/window/canvaswidget.h"
+#include "painter/window/imagewindows.h"
+#include "painter/window/smallwindows.h"
+#include "painter/workbench/workbench.h"
+#include "platform/qt/helpwindow.h"
+#include "tests/painter/window_test_support.h"
 
 namespace paintertest {
 namespace {

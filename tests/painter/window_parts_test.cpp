@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "imagewindows.h"
-#include "recentdocuments.h"
+#include "painter/window/imagewindows.h"
+#include "painter/window/recentdocuments.h"
 
 namespace paintertest {
 namespace {

@@ -25,17 +25,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "canvaswidget.h"
-#include "cursors.h"
-#include "errorwindow.h"
-#include "imagefile.h"
-#include "imagewindows.h"
-#include "programedit.h"
-#include "programpanel.h"
-#include "smallwindows.h"
-#include "window_test_support.h"
-#include "windowsurface.h"
-#include "workbench.h"
+#include "painter/canvas/imagefile.h"
+#include "painter/editor/programedit.h"
+#include "painter/editor/programpanel.h"
+#include "painter/window/canvaswidget.h"
+#include "painter/window/cursors.h"
+#include "painter/window/imagewindows.h"
+#include "painter/window/smallwindows.h"
+#include "painter/window/windowsurface.h"
+#include "painter/workbench/workbench.h"
+#include "platform/qt/errorwindow.h"
+#include "tests/painter/window_test_support.h"
 
 namespace paintertest {
 namespace {

@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "tests/painter/window_test_support.h"
 
 #include <QAction>
 #include <QToolButton>

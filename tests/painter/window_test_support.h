@@ -11,9 +11,9 @@
 #include <initializer_list>
 #include <memory>
 
-#include "mainwindow.h"
-#include "modal_answers.h"
-#include "workbench.h"
+#include "painter/window/mainwindow.h"
+#include "painter/workbench/workbench.h"
+#include "tests/support/modal_answers.h"
 
 namespace paintertest {
 

@@ -2,8 +2,8 @@
 // end on a run error, undo and progress.
 #include <gtest/gtest.h>
 
-#include "picture_art.h"
-#include "workbench_support.h"
+#include "tests/painter/picture_art.h"
+#include "tests/painter/workbench_support.h"
 
 namespace painter {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
-#include "workbench.h"
+#include "engine/engine.h"
+#include "painter/workbench/workbench.h"
 
 namespace painter::testing {
 

@@ -2,8 +2,8 @@
 // window drives it.
 #include <gtest/gtest.h>
 
-#include "picture_art.h"
-#include "workbench_support.h"
+#include "tests/painter/picture_art.h"
+#include "tests/painter/workbench_support.h"
 
 namespace painter {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <cp1251.h>
 
-#include "errorwindow.h"
-#include "helpwindow.h"
-#include "modal.h"
+#include "platform/qt/errorwindow.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/modal.h"
 
 using mindloom::TForm8;
 

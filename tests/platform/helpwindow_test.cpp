@@ -12,7 +12,7 @@
 
 #include <errors.h>
 
-#include "helpwindow.h"
+#include "platform/qt/helpwindow.h"
 
 using mindloom::HelpWindow;
 

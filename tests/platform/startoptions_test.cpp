@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "mindloom_version.h"
-#include "startoptions.h"
+#include "platform/startoptions.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <deque>
 #include <functional>
 
-#include "modal.h"
+#include "platform/qt/modal.h"
 
 namespace mindloomtest {
 

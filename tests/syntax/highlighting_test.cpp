@@ -1,11 +1,11 @@
 // The highlighting analysis: canonical keywords, bold spans, red called names and DrawMode.
 #include <gtest/gtest.h>
 
-#include "highlighting.h"
-#include "program_corpus.h"
-#include "syntax_test_text.h"
-#include "syntaxes.h"
-#include "writers.h"
+#include "syntax/highlighting.h"
+#include "syntax/syntaxes.h"
+#include "syntax/writers.h"
+#include "tests/syntax/program_corpus.h"
+#include "tests/syntax/syntax_test_text.h"
 
 namespace zolt::syntax {
 namespace {

@@ -2,11 +2,11 @@
 // notation and the compile, over the examples and edge cases of each step.
 #include <gtest/gtest.h>
 
-#include "engine.h"
-#include "intake.h"
-#include "keyword_reader.h"
-#include "program_corpus.h"
-#include "syntax_test_text.h"
+#include "engine/engine.h"
+#include "syntax/intake.h"
+#include "syntax/keyword_reader.h"
+#include "tests/syntax/program_corpus.h"
+#include "tests/syntax/syntax_test_text.h"
 
 namespace zolt::syntax {
 namespace {

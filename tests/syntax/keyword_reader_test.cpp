@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine.h"
-#include "intake.h"
-#include "keyword_reader.h"
-#include "syntax_test_text.h"
+#include "engine/engine.h"
+#include "syntax/intake.h"
+#include "syntax/keyword_reader.h"
+#include "tests/syntax/syntax_test_text.h"
 
 namespace zolt::syntax {
 namespace {

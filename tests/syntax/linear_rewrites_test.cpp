@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "gap_text.h"
-#include "intake.h"
-#include "text_utils.h"
-#include "writer_steps.h"
+#include "syntax/gap_text.h"
+#include "syntax/intake.h"
+#include "syntax/text_utils.h"
+#include "syntax/writer_steps.h"
 
 namespace zolt::syntax {
 namespace {

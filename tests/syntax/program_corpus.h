@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
-#include "syntaxes.h"
-#include "vocabulary.h"
+#include "engine/vocabulary.h"
+#include "syntax/syntaxes.h"
+#include "text/cp1251.h"
 
 namespace zolt::syntax::corpus {
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "engine.h"
-#include "intake.h"
-#include "syntax_test_text.h"
-#include "syntaxes.h"
+#include "engine/engine.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
+#include "tests/syntax/syntax_test_text.h"
 
 namespace zolt::syntax {
 namespace {

@@ -10,12 +10,12 @@
 #include <sstream>
 #include <vector>
 
-#include "engine.h"
-#include "intake.h"
-#include "program_corpus.h"
-#include "syntax_test_text.h"
-#include "syntaxes.h"
-#include "writers.h"
+#include "engine/engine.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
+#include "syntax/writers.h"
+#include "tests/syntax/program_corpus.h"
+#include "tests/syntax/syntax_test_text.h"
 
 namespace zolt::syntax {
 namespace {

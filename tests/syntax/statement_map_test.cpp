@@ -2,12 +2,12 @@
 // written for each of the five syntaxes.
 #include <gtest/gtest.h>
 
-#include "cp1251.h"
-#include "engine.h"
-#include "intake.h"
-#include "program_corpus.h"
-#include "statement_map.h"
-#include "writers.h"
+#include "engine/engine.h"
+#include "syntax/intake.h"
+#include "syntax/statement_map.h"
+#include "syntax/writers.h"
+#include "tests/syntax/program_corpus.h"
+#include "text/cp1251.h"
 
 namespace zolt::syntax {
 namespace {

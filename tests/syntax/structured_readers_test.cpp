@@ -2,10 +2,10 @@
 // edge cases of their rules.
 #include <gtest/gtest.h>
 
-#include "intake.h"
-#include "keyword_reader.h"
-#include "structured_readers.h"
-#include "syntax_test_text.h"
+#include "syntax/intake.h"
+#include "syntax/keyword_reader.h"
+#include "syntax/structured_readers.h"
+#include "tests/syntax/syntax_test_text.h"
 
 namespace zolt::syntax {
 namespace {

@@ -1,8 +1,8 @@
 // The text utilities and character classes every step of the syntax layer is built from.
 #include <gtest/gtest.h>
 
-#include "syntax_test_text.h"
-#include "text_utils.h"
+#include "syntax/text_utils.h"
+#include "tests/syntax/syntax_test_text.h"
 
 namespace zolt::syntax {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "zoltc_process.h"
+#include "tests/support/zoltc_process.h"
 
 namespace {
 

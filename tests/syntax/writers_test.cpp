@@ -2,8 +2,8 @@
 // and the board game's vocabularies.
 #include <gtest/gtest.h>
 
-#include "syntax_test_text.h"
-#include "writers.h"
+#include "syntax/writers.h"
+#include "tests/syntax/syntax_test_text.h"
 
 namespace zolt::syntax {
 namespace {

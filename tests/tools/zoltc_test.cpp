@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "zoltc_process.h"
+#include "tests/support/zoltc_process.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <defaulttext.h>
 #include <librarytext.h>
 
-#include "helpgenerator.h"
+#include "tools/helpgen/helpgenerator.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,5 @@
 // Building pictor's generated help pages.
-#include "helpgenerator.h"
+#include "tools/helpgen/helpgenerator.h"
 
 #include <algorithm>
 #include <cctype>

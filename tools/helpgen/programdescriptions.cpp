@@ -1,5 +1,5 @@
 // What each standard tool and effect does, in one or two sentences for its help page.
-#include "helpgenerator.h"
+#include "tools/helpgen/helpgenerator.h"
 
 #include <string_view>
 

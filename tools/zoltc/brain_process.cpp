@@ -1,4 +1,4 @@
-#include "brain_process.h"
+#include "tools/zoltc/brain_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol_lines.h"
+#include "tools/zoltc/protocol_lines.h"
 
 namespace zoltc {
 

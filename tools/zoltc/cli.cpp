@@ -1,11 +1,11 @@
-#include "cli.h"
+#include "tools/zoltc/cli.h"
 
 #include <charconv>
 #include <cstdio>
 #include <iostream>
 
-#include "cp1251.h"
-#include "wholefile.h"
+#include "text/cp1251.h"
+#include "text/wholefile.h"
 
 namespace zoltc {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "errors.h"
+#include "engine/errors.h"
 
 namespace zoltc {
 

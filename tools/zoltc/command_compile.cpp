@@ -2,9 +2,9 @@
 // --lowered, the fast form it runs as.
 #include <iostream>
 
-#include "commands.h"
-#include "disassembler.h"
-#include "engine_options.h"
+#include "engine/disassembler.h"
+#include "tools/zoltc/commands.h"
+#include "tools/zoltc/engine_options.h"
 
 namespace zoltc {
 

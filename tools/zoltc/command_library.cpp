@@ -4,13 +4,13 @@
 #include <iostream>
 #include <optional>
 
-#include "commands.h"
-#include "cp1251.h"
-#include "defaulttext.h"
-#include "engine.h"
-#include "libraryfile.h"
-#include "librarytext.h"
-#include "richtext.h"
+#include "engine/engine.h"
+#include "painter/defaultlibrary/defaulttext.h"
+#include "painter/library/libraryfile.h"
+#include "painter/library/librarytext.h"
+#include "painter/library/richtext.h"
+#include "text/cp1251.h"
+#include "tools/zoltc/commands.h"
 
 namespace zoltc {
 namespace {

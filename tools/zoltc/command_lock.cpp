@@ -1,11 +1,11 @@
 // zoltc lock: the lock game's translator, its templates and attempts at a lock, without a window.
 #include <iostream>
 
-#include "commands.h"
-#include "lock_game.h"
-#include "lock_templates.h"
-#include "lock_translator.h"
-#include "ranges.h"
+#include "lockgame/lock_game.h"
+#include "lockgame/lock_templates.h"
+#include "lockgame/lock_translator.h"
+#include "lockgame/ranges.h"
+#include "tools/zoltc/commands.h"
 
 namespace zoltc {
 namespace {

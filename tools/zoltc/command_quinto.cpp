@@ -4,15 +4,15 @@
 #include <iostream>
 #include <memory>
 
-#include "board.h"
-#include "commands.h"
-#include "computerturn.h"
-#include "position.h"
-#include "quinto_commands.h"
-#include "quinto_player.h"
-#include "statement_map.h"
-#include "syntaxes.h"
-#include "trace_printer.h"
+#include "boardgame/core/board.h"
+#include "boardgame/core/computerturn.h"
+#include "boardgame/core/position.h"
+#include "syntax/statement_map.h"
+#include "syntax/syntaxes.h"
+#include "tools/zoltc/commands.h"
+#include "tools/zoltc/quinto_commands.h"
+#include "tools/zoltc/quinto_player.h"
+#include "tools/zoltc/trace_printer.h"
 
 namespace zoltc {
 namespace {

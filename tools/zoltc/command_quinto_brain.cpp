@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <iostream>
 
-#include "cp1251.h"
-#include "errors.h"
-#include "playerturn.h"
-#include "protocol_lines.h"
-#include "quinto_commands.h"
-#include "quinto_player.h"
-#include "syntaxes.h"
+#include "boardgame/core/playerturn.h"
+#include "engine/errors.h"
+#include "syntax/syntaxes.h"
+#include "text/cp1251.h"
+#include "tools/zoltc/protocol_lines.h"
+#include "tools/zoltc/quinto_commands.h"
+#include "tools/zoltc/quinto_player.h"
 
 namespace zoltc {
 namespace {

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <iostream>
 
-#include "matchscore.h"
-#include "match_openings.h"
-#include "match_players.h"
-#include "quinto_commands.h"
-#include "syntaxes.h"
+#include "boardgame/core/matchscore.h"
+#include "syntax/syntaxes.h"
+#include "tools/zoltc/match_openings.h"
+#include "tools/zoltc/match_players.h"
+#include "tools/zoltc/quinto_commands.h"
 
 namespace zoltc {
 namespace {

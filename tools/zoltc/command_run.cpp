@@ -4,12 +4,12 @@
 #include <iostream>
 #include <memory>
 
-#include "commands.h"
-#include "engine_options.h"
-#include "trace_printer.h"
+#include "tools/zoltc/commands.h"
+#include "tools/zoltc/engine_options.h"
+#include "tools/zoltc/trace_printer.h"
 #ifdef HAVE_ZOLT_SYNTAX
-#include "statement_map.h"
-#include "syntaxes.h"
+#include "syntax/statement_map.h"
+#include "syntax/syntaxes.h"
 #endif
 
 namespace zoltc {

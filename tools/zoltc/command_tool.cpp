@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <iostream>
 
-#include "commands.h"
-#include "painter_session.h"
+#include "tools/zoltc/commands.h"
+#include "tools/zoltc/painter_session.h"
 
 namespace zoltc {
 namespace {

@@ -2,13 +2,13 @@
 // and prints it in another.
 #include <iostream>
 
-#include "commands.h"
-#include "engine.h"
-#include "engine_options.h"
-#include "highlighting.h"
-#include "intake.h"
-#include "syntaxes.h"
-#include "writers.h"
+#include "engine/engine.h"
+#include "syntax/highlighting.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
+#include "syntax/writers.h"
+#include "tools/zoltc/commands.h"
+#include "tools/zoltc/engine_options.h"
 
 namespace zoltc {
 namespace {

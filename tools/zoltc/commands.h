@@ -1,7 +1,7 @@
 // The subcommands of zoltc. Each takes the arguments after its name and returns the exit status.
 #pragma once
 
-#include "cli.h"
+#include "tools/zoltc/cli.h"
 
 namespace zoltc {
 

@@ -1,4 +1,4 @@
-#include "engine_options.h"
+#include "tools/zoltc/engine_options.h"
 
 namespace zoltc {
 

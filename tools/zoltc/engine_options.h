@@ -1,8 +1,8 @@
 // Options that choose how the engine is set up: --vocabulary and --drawmode.
 #pragma once
 
-#include "cli.h"
-#include "engine.h"
+#include "engine/engine.h"
+#include "tools/zoltc/cli.h"
 
 namespace zoltc {
 

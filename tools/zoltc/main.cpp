@@ -2,8 +2,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "commands.h"
 #include "mindloom_version.h"
+#include "tools/zoltc/commands.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "match_openings.h"
+#include "tools/zoltc/match_openings.h"
 
 #include <iostream>
 #include <sstream>
 
-#include "cli.h"
-#include "protocol_lines.h"
+#include "tools/zoltc/cli.h"
+#include "tools/zoltc/protocol_lines.h"
 
 namespace zoltc {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
+#include "boardgame/core/board.h"
 
 namespace zoltc {
 

@@ -1,6 +1,6 @@
-#include "match_players.h"
+#include "tools/zoltc/match_players.h"
 
-#include "playerturn.h"
+#include "boardgame/core/playerturn.h"
 
 namespace zoltc {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "brain_process.h"
-#include "quinto_player.h"
+#include "boardgame/core/board.h"
+#include "tools/zoltc/brain_process.h"
+#include "tools/zoltc/quinto_player.h"
 
 namespace zoltc {
 

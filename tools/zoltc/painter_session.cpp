@@ -1,23 +1,23 @@
 // The parts of zoltc effect and zoltc tool that are not about effects or tools.
-#include "painter_session.h"
+#include "tools/zoltc/painter_session.h"
 
 #include <QGuiApplication>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
 
-#include "imagefile.h"
-#include "picturereader.h"
-#include "libraryfile.h"
-#include "librarytext.h"
-#include "richtext.h"
-#include "programlibrary.h"
-#include "vocabulary.h"
-#include "defaulttext.h"
+#include "engine/vocabulary.h"
+#include "painter/canvas/imagefile.h"
+#include "painter/canvas/picturereader.h"
+#include "painter/defaultlibrary/defaulttext.h"
+#include "painter/library/libraryfile.h"
+#include "painter/library/librarytext.h"
+#include "painter/library/programlibrary.h"
+#include "painter/library/richtext.h"
 #ifdef HAVE_ZOLT_SYNTAX
-#include "highlighting.h"
-#include "intake.h"
-#include "syntaxes.h"
+#include "syntax/highlighting.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
 #endif
 
 namespace zoltc {

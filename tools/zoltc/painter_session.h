@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "cli.h"
-#include "engine.h"
-#include "pixelbuffer.h"
-#include "workbench.h"
+#include "engine/engine.h"
+#include "painter/canvas/pixelbuffer.h"
+#include "painter/workbench/workbench.h"
+#include "tools/zoltc/cli.h"
 
 class QGuiApplication;
 

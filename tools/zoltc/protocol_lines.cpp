@@ -1,4 +1,4 @@
-#include "protocol_lines.h"
+#include "tools/zoltc/protocol_lines.h"
 
 #include <charconv>
 

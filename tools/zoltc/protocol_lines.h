@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board.h"
+#include "boardgame/core/board.h"
 
 namespace zoltc {
 

@@ -1,7 +1,7 @@
 // The zoltc quinto actions that live in files of their own.
 #pragma once
 
-#include "cli.h"
+#include "tools/zoltc/cli.h"
 
 namespace zoltc {
 

@@ -1,10 +1,10 @@
-#include "quinto_player.h"
+#include "tools/zoltc/quinto_player.h"
 
 #include <filesystem>
 
-#include "intake.h"
-#include "standardprogram.h"
-#include "syntaxes.h"
+#include "boardgame/core/standardprogram.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
 
 namespace zoltc {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "cli.h"
-#include "engine.h"
+#include "engine/engine.h"
+#include "tools/zoltc/cli.h"
 
 namespace zoltc {
 

@@ -1,12 +1,12 @@
 // zoltc run --trace: the trace lines of a run.
-#include "trace_printer.h"
+#include "tools/zoltc/trace_printer.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
 
-#include "cli.h"
-#include "cp1251.h"
+#include "text/cp1251.h"
+#include "tools/zoltc/cli.h"
 
 namespace zoltc {
 

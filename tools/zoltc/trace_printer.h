@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "step_observer.h"
+#include "engine/step_observer.h"
 
 namespace zoltc {
 
