@@ -73,7 +73,8 @@ public:
     // counting the chain instructions each fast one stands for, so messages are processed after
     // the same chain steps as when the chain itself runs.
     void RunProgram(Instruction* start);
-    // One attempt of a lock: at most 1,000 instructions, no messages, nothing shown.
+    // One attempt of a lock: at most 1,000 instructions, no messages, nothing shown. With a step
+    // observer installed it is told every statement, and its pauses process messages.
     LockRunEnd RunLock(Instruction* start);
     // A run of at most `limit` instructions, with no messages and nothing shown; LimitHit when
     // another instruction would have run. `stepsRun`, when given, receives the chain steps run.
@@ -174,6 +175,7 @@ private:
     template <bool Observed> LockRunEnd runBounded(Instruction* start, long long limit, long long* stepsRun);
     void runObservedProgram(Instruction* start);
     LockRunEnd runObservedBounded(Instruction* start, long long limit, long long* stepsRun);
+    LockRunEnd runObservedLock(Instruction* start);
     StepAction askObserver(StatementSpan statement);
     void noteWrite(const Cell* cell, double before);
     void endObservedRun();

@@ -85,6 +85,7 @@ void Engine::runProgram(Instruction* start) {
 }
 
 LockRunEnd Engine::RunLock(Instruction* start) {
+    if (observer_) [[unlikely]] return runObservedLock(start);
     long count = 0;
     running_ = true;
     current = start;
@@ -95,6 +96,19 @@ LockRunEnd Engine::RunLock(Instruction* start) {
             running_ = false;
             return LockRunEnd::LimitHit;
         }
+    }
+    return running_ ? LockRunEnd::Finished : LockRunEnd::Stopped;
+}
+
+// The observed attempt counts instructions as RunLock does: the thousandth one ends it.
+[[gnu::noinline]] LockRunEnd Engine::runObservedLock(Instruction* start) {
+    running_ = true;
+    long long budget = kLockInstructionLimit;
+    runObservedSteps({start, nullptr}, budget);
+    endObservedRun();
+    if (budget == 0) {
+        running_ = false;
+        return LockRunEnd::LimitHit;
     }
     return running_ ? LockRunEnd::Finished : LockRunEnd::Stopped;
 }

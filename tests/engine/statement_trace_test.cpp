@@ -151,6 +151,46 @@ TEST(StepObserver, BoundedRunsAndMovesEndWithTheLastStatementsWrites) {
     EXPECT_EQ(engine.runError(), kMoveMade);
 }
 
+// A watched lock attempt ends as a plain one (asked again, opened, at the thousandth instruction)
+// with the same cells, and the observer hears each statement up to the one that ended it.
+TEST(StepObserver, LockAttemptsEndAsWithoutAnObserver) {
+    struct Case {
+        const char* lock;
+        double password;
+        LockRunEnd end;
+        const char* lastLine;  // how the trace's last statement line starts
+    };
+    const Case cases[] = {
+        {"1:ask(p);s=s+p;ifdo(s~10)gotodopol(1);d_a_l:pusto();open(lock);", 4, LockRunEnd::Stopped, "1:ask(p);"},
+        {"1:ask(p);s=s+p;ifdo(s~10)gotodopol(1);d_a_l:pusto();open(lock);", 10, LockRunEnd::Finished,
+         "open(lock);"},
+        {"1:ask(p);2:k=k+1;gotodopol(2);", 1, LockRunEnd::LimitHit, "gotodopol(2);"},
+        {"ask(p);k=1;", 1, LockRunEnd::Finished, "k=1; k:0>1"},
+    };
+    for (const Case& c : cases) {
+        const auto attempt = [&](StepObserver* observer, int& opened) {
+            Engine engine(VocabularyKind::Lock);
+            EXPECT_EQ(engine.CompileProgram(c.lock), 0) << c.lock;
+            engine.hooks.open = [&] { ++opened; };
+            engine.setStepObserver(observer);
+            engine.enteredValue = c.password;
+            const LockRunEnd end = engine.RunLock(engine.entryInstruction());
+            return std::make_pair(end, engine.cellValues());
+        };
+        int openedPlain = 0, openedWatched = 0;
+        RecordingObserver observer(c.lock);
+        const auto plain = attempt(nullptr, openedPlain);
+        const auto watched = attempt(&observer, openedWatched);
+        EXPECT_EQ(watched.first, c.end) << c.lock;
+        EXPECT_EQ(plain.first, c.end) << c.lock;
+        EXPECT_EQ(watched.second, plain.second) << c.lock;
+        EXPECT_EQ(openedWatched, openedPlain) << c.lock;
+        const std::string lines = observer.lines;
+        const std::string last = lines.substr(0, lines.size() - std::string("\nend\n").size());
+        EXPECT_TRUE(last.substr(last.rfind('\n') + 1).starts_with(c.lastLine)) << c.lock << "\n" << last;
+    }
+}
+
 // Every program of the syntax tests' corpus: every instruction belongs to a non-empty statement,
 // and the statements follow one another through the text without overlapping.
 TEST(StatementTable, CoversTheProgramCorpus) {

@@ -61,6 +61,18 @@ TEST(ZoltcLock, TryReportsEveryAttemptAndStopsAtTheOpening) {
     EXPECT_EQ(zoltcLock("try --password 3", &division).out.rfind("error ", 0), 0u);
 }
 
+// zoltc run --password: a lock's `ask` gets the number the password stands for, read as the game
+// reads its field.
+TEST(ZoltcLock, RunGivesTheLockThePassword) {
+    const std::string lock = "1: Ask (P);\n2: X = P * 2;\n";
+    for (const auto& [password, shown] : {std::pair{"21", "x=42\n"}, {"-1-2", "x=-24\n"}, {"", "x=0\n"}}) {
+        const Outcome o = mindloom::testing::runZoltc(
+            "run --vocabulary lock --syntax english --show x --password '" + std::string(password) + "'", lock);
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, shown) << password;
+    }
+}
+
 TEST(ZoltcLock, APlayerOpensATwoAttemptTemplateFromItsPrintedText) {
     for (const int number : {1, 7, 8}) {
         const Outcome shown = zoltcLock("template " + std::to_string(number) + " --draws 99");

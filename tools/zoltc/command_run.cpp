@@ -7,6 +7,9 @@
 #include "tools/zoltc/commands.h"
 #include "tools/zoltc/engine_options.h"
 #include "tools/zoltc/trace_printer.h"
+#ifdef HAVE_ZOLT_LOCK
+#include "lockgame/password.h"
+#endif
 #ifdef HAVE_ZOLT_SYNTAX
 #include "syntax/statement_map.h"
 #include "syntax/syntaxes.h"
@@ -37,6 +40,7 @@ int runCommand(ArgumentList& args) {
     long long traceLimit = TracePrinter::kDefaultLimit;
     std::string path;
     std::optional<int> syntax;  // the program's surface syntax; none: internal notation
+    double entered = 0;         // what a lock's `ask` delivers
     while (!args.empty()) {
         const int status = options.take(args);
         if (status < 0) return 2;
@@ -64,6 +68,10 @@ int runCommand(ArgumentList& args) {
         } else if (args.takeOption("--max-steps", value, missing)) {
             if (!parseCount(*value, maxSteps))
                 return usageError("--max-steps takes a count, not '" + *value + "'");
+#ifdef HAVE_ZOLT_LOCK
+        } else if (args.takeOption("--password", value, missing)) {
+            entered = lockgame::EnteredValueOf(*value);  // read as the game reads its password field
+#endif
 #ifdef HAVE_ZOLT_SYNTAX
         } else if (args.takeOption("--syntax", value, missing)) {
             syntax = zolt::syntax::syntaxNamed(*value);
@@ -103,6 +111,7 @@ int runCommand(ArgumentList& args) {
     if (const int code = engine.CompileProgram(program)) return reportError(code, engine.errorDetails());
 
     for (const auto& assignment : assignments) engine.cell(assignment.name) = assignment.value;
+    engine.enteredValue = entered;
     engine.hooks.print = [](const std::string& text) { std::cout << text << "\n"; };
     std::optional<TracePrinter> tracer;
     if (trace) {

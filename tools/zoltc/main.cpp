@@ -17,7 +17,7 @@ constexpr Subcommand kSubcommands[] = {
     {"compile", zoltc::compileCommand, "compile [--vocabulary painter|board|lock] [--drawmode n|b] [--lowered] [FILE]"},
     {"run", zoltc::runCommand,
      "run [--vocabulary V] [--syntax S] [--set NAME=VALUE]... [--show NAME]... [--max-steps N]\n"
-     "    [--trace [--trace-limit N]] [FILE]"},
+     "    [--password P] [--trace [--trace-limit N]] [FILE]"},
 #ifdef HAVE_ZOLT_SYNTAX
     {"translate", zoltc::translateCommand,
      "translate --from S --to T [--vocabulary painter|board] [--no-compile] [FILE]"},
