@@ -24,6 +24,14 @@ AttemptEnd RunAttempt(zolt::Engine& engine, zolt::Instruction* entry, std::strin
     return AttemptEnd::Ended;
 }
 
+int PrepareReplay(zolt::Engine& engine, std::string_view lockText, const WrongAttempt& attempt,
+                  LockTranslation* translation) {
+    if (const int code = TranslateLock(engine, lockText, translation)) return code;
+    engine.ClearVariables();
+    for (const auto& [name, value] : attempt.variablesBefore) engine.cell(name) = value;
+    return 0;
+}
+
 LockGame::LockGame(zolt::Engine& engine) : engine_(engine) {
     engine_.hooks.askAgain = [this] {
         if (view.clearPassword) view.clearPassword();
@@ -94,6 +102,7 @@ void LockGame::Start(StageList stages) {
     finished_ = false;
     attempts_ = 0;
     attemptLine_.clear();
+    lastWrong_.reset();
     if (view.showStage) view.showStage();
 }
 
@@ -104,6 +113,7 @@ bool LockGame::ContinueAt(int stage) {
     finished_ = false;
     attempts_ = 0;
     attemptLine_.clear();
+    lastWrong_.reset();
     if (view.showStage) view.showStage();
     ClearAttempt();
     return true;
@@ -127,8 +137,13 @@ AttemptEnd LockGame::Enter(std::string_view passwordText) {
     zolt::Instruction* entry = stages_.entry(current_);
     if (entry == nullptr || finished_) return AttemptEnd::Ended;
     opened_ = false;
+    WrongAttempt attempt{std::string(passwordText), {}};
+    for (const auto& [name, cell] : engine_.variables())
+        if (*cell != 0 && !name.empty() && name[0] != '+' && !engine_.vocabulary().isConstant(name))
+            attempt.variablesBefore.emplace_back(name, *cell);
     const AttemptEnd end = RunAttempt(engine_, entry, passwordText, opened_);
     if (end == AttemptEnd::Opened) return end;  // the next stage has begun and told its own line
+    lastWrong_ = std::move(attempt);
     ++attempts_;
     if (end == AttemptEnd::LimitHit) {
         ClearAttempt();
@@ -164,6 +179,7 @@ void LockGame::AdvanceStage() {
     ++current_;
     attempts_ = 0;
     attemptLine_.clear();
+    lastWrong_.reset();
     if (view.showStage) view.showStage();
     ClearAttempt();
     if (view.showAttempt) view.showAttempt();

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+#include "lockgame/lock_translator.h"
 #include "lockgame/stage_list.h"
 
 namespace lockgame {
@@ -26,6 +28,20 @@ enum class AttemptEnd {
 // whatever the caller's `open` hook reports; after the instruction limit every variable is 0.
 AttemptEnd RunAttempt(zolt::Engine& engine, zolt::Instruction* entry, std::string_view passwordText,
                       const bool& opened);
+
+// An attempt that did not open the lock, as "Trace" replays it: the password typed and the lock's
+// variables as the attempt found them (those not 0).
+struct WrongAttempt {
+    std::string password;
+    std::vector<std::pair<std::string, double>> variablesBefore;
+};
+
+// Prepares `engine` (a fresh one of the lock's vocabulary, not the game's) to replay `attempt` of
+// the lock `lockText`: the lock compiled anew, its variables as the attempt found them. Returns
+// the translation's code; run the attempt with RunAttempt from engine.entryInstruction(). The
+// game, its engine and its stage are not touched.
+int PrepareReplay(zolt::Engine& engine, std::string_view lockText, const WrongAttempt& attempt,
+                  LockTranslation* translation);
 
 // What the game asks of its window.
 struct GameView {
@@ -66,6 +82,9 @@ public:
     // The variables the lock keeps for its next attempt: those not 0, the password's own excepted,
     // as the lock text spells them.
     std::vector<std::string> rememberedNames();
+    // The last attempt at the current lock that did not open it; none at a new stage. CLEAR
+    // keeps it: it replays as it ran.
+    const std::optional<WrongAttempt>& lastWrongAttempt() const { return lastWrong_; }
     // What the last attempt did, for the stage line: empty before any attempt at this lock.
     const std::string& attemptLine() const { return attemptLine_; }
 
@@ -87,6 +106,7 @@ private:
     bool opened_ = false;
     int attempts_ = 0;
     std::string attemptLine_;
+    std::optional<WrongAttempt> lastWrong_;
 
     void tellAttempt(std::string line);
 };

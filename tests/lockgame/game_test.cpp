@@ -187,4 +187,35 @@ TEST(LockGame, TheAttemptLineTellsALimitAndAnError) {
     EXPECT_EQ(g.game.attemptLine(), "Attempt 2: run-time error; the lock remembers X");
 }
 
+// "Trace" replays the last wrong attempt in an engine of its own: it ends as the attempt did, with
+// the variables the attempt left, and the game is not touched.
+TEST(LockGame, TheLastWrongAttemptReplaysAsItRan) {
+    const char* lock = "1: Ask (Password);\r\n2: If Z = 0 Then (Z = Password; Go to 1;)\r\n"
+                       "3: If Z * Password <> 84 Then Go to 1;\r\n4: Open (Lock);";
+    Game g;
+    playOne(g, lock);
+    EXPECT_FALSE(g.game.lastWrongAttempt());
+    g.game.Enter("7");
+    EXPECT_EQ(g.game.Enter("5"), AttemptEnd::AskedAgain);
+    ASSERT_TRUE(g.game.lastWrongAttempt());
+    const lockgame::WrongAttempt attempt = *g.game.lastWrongAttempt();
+    EXPECT_EQ(attempt.password, "5");
+
+    zolt::Engine replay(zolt::VocabularyKind::Lock);
+    ASSERT_EQ(lockgame::PrepareReplay(replay, lock, attempt, nullptr), 0);
+    bool opened = false;
+    EXPECT_EQ(lockgame::RunAttempt(replay, replay.entryInstruction(), attempt.password, opened), AttemptEnd::AskedAgain);
+    EXPECT_FALSE(opened);
+    for (const char* name : {"z", "password"}) EXPECT_EQ(*replay.findCell(name), *g.engine.findCell(name)) << name;
+    EXPECT_EQ(*replay.findCell("password"), 5);
+    EXPECT_EQ(g.game.currentStage(), 1);
+
+    // CLEAR keeps the attempt to replay; a new stage forgets it.
+    g.game.ClearAttempt();
+    EXPECT_TRUE(g.game.lastWrongAttempt());
+    g.game.Enter("7");
+    EXPECT_EQ(g.game.Enter("12"), AttemptEnd::Opened);
+    EXPECT_FALSE(g.game.lastWrongAttempt());
+}
+
 }  // namespace
