@@ -20,9 +20,11 @@
 #include "lockgame/congratulation.h"
 #include "lockgame/password.h"
 #include "lockgame/saved_place.h"
+#include "painter/editor/steppanel.h"
 #include "platform/qt/helpwindow.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/qcp1251.h"
+#include "syntax/syntaxes.h"
 
 namespace lockgame {
 namespace {
@@ -249,6 +251,12 @@ void TForm1::buildWindowImitation() {
     ButtHelp = new QPushButton(QStringLiteral("?"), PaOkno);
     ButtHelp->setGeometry(448, 136, 25, 25);
     connect(ButtHelp, &QPushButton::clicked, this, &TForm1::ButtHelpClick);
+    ButtTrace = new QPushButton(QStringLiteral("Trace"), PaOkno);
+    ButtTrace->setGeometry(280, 136, 64, 25);
+    ButtTrace->setToolTip(QStringLiteral("Run the last wrong password again, one statement at a time"));
+    ButtTrace->setFocusPolicy(Qt::NoFocus);  // typed digits keep going to the password field
+    ButtTrace->hide();
+    connect(ButtTrace, &QPushButton::clicked, this, &TForm1::ButtTraceClick);
 }
 
 void TForm1::buildKeypad() {
@@ -298,6 +306,7 @@ void TForm1::showAttempt() {
     const QString shown = LabAttempt->fontMetrics().elidedText(line, Qt::ElideRight, LabAttempt->width());
     LabAttempt->setText(shown);
     LabAttempt->setToolTip(shown == line ? QString() : line);
+    ButtTrace->setVisible(game_->lastWrongAttempt().has_value());
 }
 
 void TForm1::clearPasswordField() {
@@ -321,6 +330,55 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::ShowLockHelp() { Help->openTopic(kLockHelpTopic); }
+
+namespace {
+
+// What the trace's last step shows: why the attempt ended at the statement marked.
+QString attemptEndText(AttemptEnd end) {
+    switch (end) {
+    case AttemptEnd::AskedAgain:
+        return QStringLiteral("The lock asks again here: the password was wrong.");
+    case AttemptEnd::Ended:
+        return QStringLiteral("The lock's program ends here without opening.");
+    case AttemptEnd::LimitHit:
+        return QStringLiteral("1,000 steps: the lock resets here.");
+    case AttemptEnd::RunError:
+        return QStringLiteral("A run-time error ends the attempt here.");
+    case AttemptEnd::Opened:
+        return QStringLiteral("The lock opens here.");
+    }
+    return {};
+}
+
+}  // namespace
+
+void TForm1::ButtTraceClick() {
+    if (!game_ || !game_->lastWrongAttempt() || (TracePanel && TracePanel->running())) return;
+    const WrongAttempt attempt = *game_->lastWrongAttempt();
+    zolt::Engine engine(zolt::VocabularyKind::Lock);
+    LockTranslation translation;
+    if (PrepareReplay(engine, game_->currentText(), attempt, &translation) != 0) return;  // a lock that played translates
+
+    if (!TracePanel) {
+        TracePanel = new editor::StepPanel(this);
+        TracePanel->setWindowFlag(Qt::Window);
+        TracePanel->resize(760, 440);
+        connect(TracePanel, &editor::StepPanel::helpRequested, this, [this] { Help->openTopic(kTraceHelpTopic); });
+    }
+    TracePanel->setWindowTitle(QStringLiteral("Trace of stage %1 with the password \"%2\"")
+                                   .arg(game_->currentStage())
+                                   .arg(QString::fromStdString(attempt.password)));
+    TracePanel->watch(engine, engine.entryInstruction(), translation.notation, zolt::syntax::kZoltEnglish, {});
+    TracePanel->show();
+    TracePanel->raise();
+    TracePanel->activateWindow();
+
+    // The run waits in the panel at every statement; the game may even close meanwhile, so
+    // nothing of it is used after the run.
+    bool opened = false;
+    const AttemptEnd end = RunAttempt(engine, engine.entryInstruction(), attempt.password, opened);
+    if (TracePanel && !TracePanel->stoppedByLearner()) TracePanel->setEndText(attemptEndText(end));
+}
 
 void TForm1::ButtHelpClick() {
     setCaptionActive(false);
@@ -351,6 +409,7 @@ void TForm1::TimerCloseTimer() {
 void TForm1::closeEvent(QCloseEvent* event) {
     // FormClose: the animation ends first, then the locks, the tables and the cells go.
     closeRequested_ = true;
+    if (TracePanel) TracePanel->close();  // a trace waiting in it stops
     animationTimer_.stop();
     TimerClose.stop();
     keepPlace();

@@ -26,6 +26,9 @@ class QToolButton;
 namespace mindloom {
 class HelpWindow;
 }
+namespace editor {
+class StepPanel;
+}
 
 namespace lockgame {
 
@@ -57,6 +60,7 @@ public:
     QLineEdit* EdParol = nullptr;
     QPushButton* Button1 = nullptr;   // "CLEAR"
     QPushButton* ButtHelp = nullptr;  // "?"
+    QPushButton* ButtTrace = nullptr; // "Trace": shown once a password was wrong at this lock
     std::array<QPushButton*, 10> Butt{};  // Butt[0] is Butt0 ... Butt[9] is Butt9
     QPushButton* ButtInt = nullptr;   // "Enter"
     QTimer TimerClose;
@@ -71,12 +75,17 @@ public:
     TForm2* Form2 = nullptr;
     TForm12* Form12 = nullptr;
     mindloom::HelpWindow* Help = nullptr;
+    // The stepping panel "Trace" replays the last wrong attempt in; made at the first trace.
+    editor::StepPanel* TracePanel = nullptr;
 
     // Handlers.
     void ButtDigitClick(int digit);
     void ButtIntClick();
     void Button1Click();
     void ButtHelpClick();
+    // Replays the last wrong attempt at this lock in TracePanel, statement by statement, in an
+    // engine of its own: the game, its stage and its variables stay as they are.
+    void ButtTraceClick();
     void SpeedButton1MouseDown();
     void SpeedButton1MouseUp();
     void SpeedButton3Click();
@@ -84,6 +93,7 @@ public:
     // F1 and the link in the about box: the help page on how to read a lock.
     void ShowLockHelp();
     static constexpr int kLockHelpTopic = 1;
+    static constexpr int kTraceHelpTopic = 2;  // the stepping panel's buttons and keys
 
     // State a test reads.
     LockGame* game() { return game_.get(); }

@@ -85,6 +85,7 @@ StepPanel::StepPanel(QWidget* parent, std::size_t historyBound) : QWidget(parent
     connect(BackButton, &QPushButton::clicked, this, &StepPanel::stepBack);
     connect(RunOnButton, &QPushButton::clicked, this, &StepPanel::runOn);
     connect(StopButton, &QPushButton::clicked, this, &StepPanel::stop);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &StepPanel::helpRequested);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(Program);
@@ -131,6 +132,7 @@ void StepPanel::watch(zolt::Engine& engine, zolt::Instruction* entry, std::strin
     mode_ = Mode::Stepping;
     waiting_ = released_ = stoppedByLearner_ = false;
     note_.clear();
+    endText_.clear();
     Program->setPlainText(displayedText(written_.text));
     engine.setStepObserver(this);
     showStep();
@@ -222,6 +224,11 @@ void StepPanel::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void StepPanel::setEndText(const QString& text) {
+    endText_ = text;
+    showStatus();
+}
+
 // --- the view ------------------------------------------------------------------------------
 
 void StepPanel::showStep() {
@@ -270,6 +277,8 @@ void StepPanel::showStatus() {
     QString text;
     if (history_.empty()) {
         text = tr("Waiting for the run to start");
+    } else if (history_.atNewest() && history_.ended() && !endText_.isEmpty()) {
+        text = endText_;
     } else if (history_.atNewest() && history_.ended()) {
         text = stoppedByLearner_ ? tr("Stopped after %1 statements").arg(history_.newestStepNumber() - 1)
                                  : tr("The run ended after %1 statements").arg(history_.newestStepNumber() - 1);

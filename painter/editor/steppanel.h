@@ -60,6 +60,10 @@ public:
     const std::string& shownText() const { return written_.text; }
     zolt::StatementSpan markedSpan() const;
 
+    // What the status line says at the run's end (for instance why a lock's attempt ended there);
+    // empty: how many statements ran. Kept until the next watch().
+    void setEndText(const QString& text);
+
     // Controls; the buttons act as their keys do.
     QPlainTextEdit* Program = nullptr;
     QTableWidget* Variables = nullptr;
@@ -78,6 +82,8 @@ public slots:
 signals:
     // The run watched ended; `stopped` when the learner stopped it.
     void runEnded(bool stopped);
+    // F1 in the panel: the host shows its page on stepping.
+    void helpRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +110,7 @@ private:
     bool released_ = false;     // a button let the paused run go on (or stop)
     bool stoppedByLearner_ = false;
     QString note_;              // said in the status line until the next move
+    QString endText_;
 };
 
 }  // namespace editor

@@ -62,7 +62,7 @@ TEST(ZoltcLock, TryReportsEveryAttemptAndStopsAtTheOpening) {
 }
 
 // zoltc run --password: a lock's `ask` gets the number the password stands for, read as the game
-// reads its field.
+// reads its field; --syntax lock reads and runs the lock as the game does.
 TEST(ZoltcLock, RunGivesTheLockThePassword) {
     const std::string lock = "1: Ask (P);\n2: X = P * 2;\n";
     for (const auto& [password, shown] : {std::pair{"21", "x=42\n"}, {"-1-2", "x=-24\n"}, {"", "x=0\n"}}) {
@@ -71,6 +71,14 @@ TEST(ZoltcLock, RunGivesTheLockThePassword) {
         EXPECT_EQ(o.status, 0) << o.err;
         EXPECT_EQ(o.out, shown) << password;
     }
+    // --syntax lock: one attempt as the game makes it, the thousandth instruction ending it and
+    // clearing the variables.
+    const std::string loop = "1: Ask (P);\n2: X = X + P;\nGo to 2;\n";
+    const Outcome limit = mindloom::testing::runZoltc("run --syntax lock --password 3 --show x", loop);
+    EXPECT_EQ(limit.status, 1);
+    EXPECT_NE(limit.err.find("200"), std::string::npos) << limit.err;
+    const Outcome steps = mindloom::testing::runZoltc("run --syntax lock --max-steps 5", loop);
+    EXPECT_EQ(steps.status, 2);
 }
 
 TEST(ZoltcLock, APlayerOpensATwoAttemptTemplateFromItsPrintedText) {

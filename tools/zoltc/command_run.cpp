@@ -8,6 +8,8 @@
 #include "tools/zoltc/engine_options.h"
 #include "tools/zoltc/trace_printer.h"
 #ifdef HAVE_ZOLT_LOCK
+#include "lockgame/lock_game.h"
+#include "lockgame/lock_translator.h"
 #include "lockgame/password.h"
 #endif
 #ifdef HAVE_ZOLT_SYNTAX
@@ -40,7 +42,8 @@ int runCommand(ArgumentList& args) {
     long long traceLimit = TracePrinter::kDefaultLimit;
     std::string path;
     std::optional<int> syntax;  // the program's surface syntax; none: internal notation
-    double entered = 0;         // what a lock's `ask` delivers
+    std::string password;       // what a lock's `ask` delivers, as typed in the game's field
+    bool lock = false;          // --syntax lock: a lock text, run as one attempt of the game
     while (!args.empty()) {
         const int status = options.take(args);
         if (status < 0) return 2;
@@ -70,13 +73,17 @@ int runCommand(ArgumentList& args) {
                 return usageError("--max-steps takes a count, not '" + *value + "'");
 #ifdef HAVE_ZOLT_LOCK
         } else if (args.takeOption("--password", value, missing)) {
-            entered = lockgame::EnteredValueOf(*value);  // read as the game reads its password field
+            password = *value;
 #endif
 #ifdef HAVE_ZOLT_SYNTAX
         } else if (args.takeOption("--syntax", value, missing)) {
-            syntax = zolt::syntax::syntaxNamed(*value);
+#ifdef HAVE_ZOLT_LOCK
+            lock = *value == "lock";
+#endif
+            // A lock's statements are shown as Zolt English writes them.
+            syntax = lock ? std::optional<int>(zolt::syntax::kZoltEnglish) : zolt::syntax::syntaxNamed(*value);
             if (!syntax || !zolt::syntax::readerForSyntax(*syntax))
-                return usageError("unknown syntax '" + *value + "' (russian, english, basic, pascal, cpp or 0 to 4)");
+                return usageError("unknown syntax '" + *value + "' (russian, english, basic, pascal, cpp, lock or 0 to 4)");
 #endif
         } else if (missing) {
             return usageError(args.peek() + " needs a value");
@@ -85,6 +92,11 @@ int runCommand(ArgumentList& args) {
         } else {
             return usageError("run: unexpected argument '" + args.peek() + "'");
         }
+    }
+
+    if (lock) {
+        if (maxSteps >= 0) return usageError("--max-steps does not go with --syntax lock: an attempt stops after 1,000 instructions");
+        options.vocabulary = zolt::VocabularyKind::Lock;
     }
 
     // Only variables can be set: the empty name is the engine's shared zero cell, and a
@@ -100,18 +112,30 @@ int runCommand(ArgumentList& args) {
     zolt::Engine engine(options.vocabulary);
     engine.setDrawMode(options.drawMode);
     std::string program = text;
+#ifdef HAVE_ZOLT_LOCK
+    if (lock) {
+        // The game's own reading of a lock, which compiles it too.
+        lockgame::LockTranslation translation;
+        if (const int code = lockgame::TranslateLock(engine, text, &translation))
+            return reportError(code, translation.details);
+        program = translation.notation;
+    }
+#endif
 #ifdef HAVE_ZOLT_SYNTAX
-    if (syntax) {
+    if (syntax && !lock) {
         zolt::ErrorDetails intakeDetails;
         const auto reader = zolt::syntax::readerForSyntax(*syntax);
         if (const int code = zolt::syntax::TranslateEditorText(program, text, reader, options.vocabulary, &intakeDetails))
             return reportError(code, intakeDetails);
     }
 #endif
-    if (const int code = engine.CompileProgram(program)) return reportError(code, engine.errorDetails());
+    if (!lock)
+        if (const int code = engine.CompileProgram(program)) return reportError(code, engine.errorDetails());
 
     for (const auto& assignment : assignments) engine.cell(assignment.name) = assignment.value;
-    engine.enteredValue = entered;
+#ifdef HAVE_ZOLT_LOCK
+    engine.enteredValue = lockgame::EnteredValueOf(password);
+#endif
     engine.hooks.print = [](const std::string& text) { std::cout << text << "\n"; };
     std::optional<TracePrinter> tracer;
     if (trace) {
@@ -130,6 +154,17 @@ int runCommand(ArgumentList& args) {
         engine.setStepObserver(&*tracer);
     }
     int failure = 0;
+#ifdef HAVE_ZOLT_LOCK
+    if (lock) {
+        bool opened = false;
+        engine.hooks.open = [&opened] { opened = true; };
+        switch (lockgame::RunAttempt(engine, engine.entryInstruction(), password, opened)) {
+        case lockgame::AttemptEnd::RunError: failure = engine.runError(); break;
+        case lockgame::AttemptEnd::LimitHit: failure = zolt::kRunStopped; break;
+        default: break;
+        }
+    } else
+#endif
     if (maxSteps < 0) {
         engine.hooks.showError = [&](int code) { failure = code; };
         engine.RunProgram(engine.entryInstruction());

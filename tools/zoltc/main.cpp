@@ -16,7 +16,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"compile", zoltc::compileCommand, "compile [--vocabulary painter|board|lock] [--drawmode n|b] [--lowered] [FILE]"},
     {"run", zoltc::runCommand,
-     "run [--vocabulary V] [--syntax S] [--set NAME=VALUE]... [--show NAME]... [--max-steps N]\n"
+     "run [--vocabulary V] [--syntax S|lock] [--set NAME=VALUE]... [--show NAME]... [--max-steps N]\n"
      "    [--password P] [--trace [--trace-limit N]] [FILE]"},
 #ifdef HAVE_ZOLT_SYNTAX
     {"translate", zoltc::translateCommand,
