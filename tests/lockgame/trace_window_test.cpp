@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <sstream>
 
-#include "lock_translator.h"
-#include "mainwindow.h"
+#include "lockgame/lock_translator.h"
+#include "lockgame/mainwindow.h"
 #include "painter/editor/steppanel.h"
-#include "qcp1251.h"
-#include "zoltc_process.h"
+#include "platform/qt/qcp1251.h"
+#include "tests/support/zoltc_process.h"
 
 namespace {
 
