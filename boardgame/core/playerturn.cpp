@@ -31,12 +31,12 @@ std::optional<Square> firstEmptySquare(const Board& board) {
 }
 
 TurnOutcome PlayTurn(zolt::Engine& engine, zolt::Instruction* program, Board& board, int side,
-                     long long maxSteps, bool playInItsPlace) {
+                     long long maxSteps, bool playInItsPlace, const RunWatch* watch) {
     SideView view(board, side);
     zolt::BoardHost* const host = engine.board;
     engine.board = &view;
     TurnOutcome outcome;
-    outcome.code = ComputerTurn(engine, program, maxSteps);
+    outcome.code = ComputerTurn(engine, program, maxSteps, watch);
     engine.board = host;
     if (outcome.code == zolt::kMoveMade) {
         outcome.move = view.placed();

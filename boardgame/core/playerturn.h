@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "boardgame/core/board.h"
+#include "boardgame/core/computerturn.h"
 #include "engine/engine.h"
 
 namespace boardgame {
@@ -37,7 +38,8 @@ std::optional<Square> firstEmptySquare(const Board& board);
 // Runs the program for `side` over the board as the game's computer turn does (maxSteps as for
 // ComputerTurn). When the program makes no move (it passes, fails or runs out of steps) and
 // `playInItsPlace` is set, the first empty square of the scan gets the side's mark instead.
+// `watch` looks at the runs as for ComputerTurn.
 TurnOutcome PlayTurn(zolt::Engine& engine, zolt::Instruction* program, Board& board, int side,
-                     long long maxSteps, bool playInItsPlace);
+                     long long maxSteps, bool playInItsPlace, const RunWatch* watch = nullptr);
 
 }  // namespace boardgame

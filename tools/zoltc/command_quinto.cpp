@@ -7,6 +7,7 @@
 #include "boardgame/core/board.h"
 #include "boardgame/core/computerturn.h"
 #include "boardgame/core/position.h"
+#include "boardgame/core/squarevalues.h"
 #include "syntax/statement_map.h"
 #include "syntax/syntaxes.h"
 #include "tools/zoltc/commands.h"
@@ -183,18 +184,20 @@ int valuesCommand(ArgumentList& args) {
     zolt::Engine& engine = *player.engine;
     engine.board = &board;
 
-    std::vector<std::string> grid(20 * 20, ".");
-    const zolt::Cell& shown = engine.cell(*name);
-    boardgame::RunWatch watch;
-    watch.after = [&](double x, double y) {
-        if (x < 1 || x > 20 || y < 1 || y > 20) return;  // a program that moved the scan off the board
-        char value[40];
-        std::snprintf(value, sizeof value, "%.17g", shown);
-        grid[(static_cast<int>(y) - 1) * 20 + static_cast<int>(x) - 1] = value;
-    };
+    boardgame::SquareValues values({&engine.cell(*name)});
+    const boardgame::RunWatch watch = values.recorder();
     const int code = boardgame::ComputerTurn(engine, player.program, options.maxSteps, &watch);
     for (int row = 0; row < 20; ++row) {
-        for (int column = 0; column < 20; ++column) std::cout << (column ? "\t" : "") << grid[row * 20 + column];
+        for (int column = 0; column < 20; ++column) {
+            std::cout << (column ? "\t" : "");
+            if (const auto value = values.at(0, {column, row})) {
+                char text[40];
+                std::snprintf(text, sizeof text, "%.17g", *value);
+                std::cout << text;
+            } else {
+                std::cout << '.';
+            }
+        }
         std::cout << "\n";
     }
     return code == 0 || code == zolt::kMoveMade ? 0 : reportError(code, {});
