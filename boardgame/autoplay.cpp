@@ -138,8 +138,12 @@ void TForm1::playComputerMove() {
     showCurrentProgramItem();
     updateTakeBack();
     showBusy(true);
-    const TurnOutcome turn = PlayTurn(engine_, player ? player->code : nullptr, board_, side, -1, false);
+    zolt::Instruction* const program = player ? player->code : nullptr;
+    RunWatch watch;
+    std::shared_ptr<TurnThinking> thinking = beginThinking(program, side, watch);
+    const TurnOutcome turn = PlayTurn(engine_, program, board_, side, -1, false, &watch);
     showBusy(false);
+    endThinking(std::move(thinking), turn.code, turn.move);
     turnRunning_ = false;
     autoplayTurn_ = false;
     turnRecord_ = nullptr;

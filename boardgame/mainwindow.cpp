@@ -63,6 +63,7 @@ void TForm1::FormCreate() {
     createProgramPage();
     createMenus();
     createPlayAgainst();
+    createThinking();
 
     Form8 = new mindloom::TForm8(true, this);
     Form2 = new TForm2(this);
@@ -170,6 +171,10 @@ void TForm1::createMenus() {
     takeBack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     takeBack->setToolTip("Takes back your last cross and the computer's answer");
     takeBack->setEnabled(false);
+    showThinking = game->addAction("Show the thinking");
+    showThinking->setCheckable(true);
+    showThinking->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    showThinking->setToolTip("Shows what the computer's program thought of every square in its last turn");
     game->addSeparator();
     N11 = game->addAction("Exit", this, &TForm1::N11Click);
     N11->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

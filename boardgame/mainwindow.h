@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "boardgame/core/board.h"
+#include "boardgame/core/keptturn.h"
+#include "boardgame/core/squarevalues.h"
 #include "engine/engine.h"
 #include "painter/library/libraryfile.h"
 #include "painter/library/programlibrary.h"
 
 class QAction;
 class QActionGroup;
+class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -44,6 +48,8 @@ class TForm4;
 class TForm5;
 class TForm6;
 class TForm12;
+class ThinkingScale;
+class ThinkingView;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -107,6 +113,21 @@ public:
     bool computersPlaying() const;
     // One computer move of the side to move; the pause timer calls it.
     void playComputerMove();
+
+    // ---- the thinking of the last computer turn --------------------------------------------
+    QAction* showThinking;      // Game: "Show the thinking"
+    QCheckBox* ThinkingBox;     // its twin left of the board
+    QComboBox* ThinkingName;    // the variable whose values are shown
+    ThinkingScale* thinkingScale;
+    QLabel* ThinkingHint;
+    ThinkingView* thinkingView;  // over the square buttons
+    // Whether the board shows the thinking now: it is on, and there is a turn to show.
+    bool thinkingShown() const;
+    // The value of the variable shown after the run for a square of the last computer turn;
+    // empty where that turn did not reach the square or there is no turn to show.
+    std::optional<double> thinkingValue(int column, int row) const;
+    // The names of the last turn's program the learner can choose from, in the order it uses them.
+    std::vector<std::string> thinkingNames() const;
 
     // ---- menu commands -------------------------------------------------------------------
     void N6Click();   // Rules: the rules window
@@ -186,6 +207,23 @@ private:
     // messages): board clicks, program changes and a new game wait until it is done.
     bool engineBusy() const { return turnRunning_ || compiling_; }
 
+    // What one computer turn thought: the turn kept to be replayed, its program's names and the
+    // values they held after each square's run.
+    struct TurnThinking {
+        KeptTurn turn;
+        std::vector<std::string> names;
+        SquareValues values;
+    };
+    void createThinking();
+    // Before a computer turn: what it starts from, with a recorder of the values (`watch`).
+    std::shared_ptr<TurnThinking> beginThinking(zolt::Instruction* program, int side, RunWatch& watch);
+    // After it: kept and shown, unless the turn was stopped before its end.
+    void endThinking(std::shared_ptr<TurnThinking> thinking, int code, std::optional<Square> move);
+    // The thinking of another turn (or none) becomes the one the board can show.
+    void setThinking(std::shared_ptr<TurnThinking> thinking);
+    void showThinkingNow();
+    void ThinkingBoxClick(bool on);
+
     Board board_;
     zolt::Engine engine_{zolt::VocabularyKind::Board};
     library::ProgramLibrary library_;
@@ -207,8 +245,11 @@ private:
     struct MovePair {
         Square cross;
         std::optional<Square> answer;
+        std::shared_ptr<TurnThinking> thinking;  // of the answer's turn
     };
     std::vector<MovePair> moves_;
+    std::shared_ptr<TurnThinking> thinking_;  // of the last computer turn on the board
+    std::string thinkingNameChosen_;           // the learner's choice, kept from turn to turn
     QPixmap crossPicture_, noughtPicture_;
     int TurnState_ = 1;
     bool LibraryModified_ = false;

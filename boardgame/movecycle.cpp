@@ -25,7 +25,8 @@ void TForm1::BBBClick(QToolButton* sender) {
     if (TurnState_ != 1) return;
     if (!board_.PlaceCross(column, row)) return;
     sender->setIcon(crossPicture_);
-    moves_.push_back({Square{column, row}, std::nullopt});
+    moves_.push_back({Square{column, row}, std::nullopt, nullptr});
+    setThinking(nullptr);  // it told of the position before this cross
     if (board_.FindFive(kCross)) {
         gameOver(kCross);
         return;
@@ -34,9 +35,14 @@ void TForm1::BBBClick(QToolButton* sender) {
     showCurrentProgramItem();
     updateTakeBack();
     showBusy(true);
-    ComputerTurn(engine_, current_ ? current_->code : nullptr);
+    zolt::Instruction* const program = current_ ? current_->code : nullptr;
+    RunWatch watch;
+    std::shared_ptr<TurnThinking> thinking = beginThinking(program, kNought, watch);
+    const int code = ComputerTurn(engine_, program, -1, &watch);
     showBusy(false);
     turnRunning_ = false;
+    moves_.back().thinking = thinking;
+    endThinking(std::move(thinking), code, moves_.back().answer);
     showCurrentProgramItem();
     if (newGameAfterTurn_) {
         newGameAfterTurn_ = false;
@@ -99,6 +105,7 @@ void TForm1::startNewGame() {
     showWholeBoard();
     TurnState_ = 1;
     Result->hide();
+    setThinking(nullptr);
     updateTakeBack();
     startComputerGame();
 }
@@ -127,6 +134,8 @@ void TForm1::TakeBackClick() {
         Result->hide();
     }
     showWholeBoard();
+    // The thinking behind the computer's last mark still on the board.
+    setThinking(moves_.empty() ? nullptr : moves_.back().thinking);
     updateTakeBack();
 }
 

@@ -1,0 +1,146 @@
+// "Show the thinking": after a computer turn the board shows, on every square the turn found empty,
+// what a chosen variable of the player program held after that square's run.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "mainwindow.h"
+#include "qcp1251.h"
+#include "thinkingview.h"
+
+namespace boardgame {
+
+namespace {
+// The names of the standard player and most others are short; the list opens wider than its box.
+constexpr int kNameListWidth = 160;
+}  // namespace
+
+void TForm1::createThinking() {
+    // Left of the board, under the place of the Stop button.
+    ThinkingBox = new QCheckBox("Thinking", STR1);
+    ThinkingBox->setGeometry(4, 32, 75, 20);
+    ThinkingBox->setFocusPolicy(Qt::NoFocus);
+    ThinkingBox->setToolTip("Show what the computer's program thought of every square in its last turn (Ctrl+T)");
+    ThinkingName = new QComboBox(STR1);
+    ThinkingName->setGeometry(2, 54, 76, 22);
+    ThinkingName->setToolTip("The variable of the program whose value is shown on every square");
+    ThinkingName->view()->setMinimumWidth(kNameListWidth);
+    thinkingScale = new ThinkingScale(STR1);
+    thinkingScale->setGeometry(2, 80, 76, 86);
+    ThinkingHint = new QLabel(STR1);
+    ThinkingHint->setGeometry(2, 168, 76, 68);
+    ThinkingHint->setWordWrap(true);
+    ThinkingHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont hintFont = ThinkingHint->font();
+    hintFont.setPointSizeF(hintFont.pointSizeF() * 0.8);
+    ThinkingHint->setFont(hintFont);
+    thinkingView = new ThinkingView(squareButton(0, 0)->pos(), squareButton(0, 0)->width(), STR1);
+
+    connect(showThinking, &QAction::toggled, this, &TForm1::ThinkingBoxClick);
+    connect(ThinkingBox, &QCheckBox::toggled, showThinking, &QAction::setChecked);
+    connect(ThinkingName, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (thinking_ && index >= 0 && index < static_cast<int>(thinking_->names.size()))
+            thinkingNameChosen_ = thinking_->names[index];
+        showThinkingNow();
+    });
+    showThinkingNow();
+}
+
+void TForm1::ThinkingBoxClick(bool on) {
+    ThinkingBox->setChecked(on);
+    showThinkingNow();
+}
+
+bool TForm1::thinkingShown() const { return showThinking->isChecked() && thinking_ != nullptr; }
+
+std::vector<std::string> TForm1::thinkingNames() const { return thinking_ ? thinking_->names : std::vector<std::string>{}; }
+
+std::optional<double> TForm1::thinkingValue(int column, int row) const {
+    const int index = ThinkingName->currentIndex();
+    if (!thinking_ || index < 0) return std::nullopt;
+    return thinking_->values.at(static_cast<size_t>(index), Square{column, row});
+}
+
+std::shared_ptr<TForm1::TurnThinking> TForm1::beginThinking(zolt::Instruction* program, int side, RunWatch& watch) {
+    auto thinking = std::make_shared<TurnThinking>();
+    thinking->turn = KeptTurn::startingFrom(board_, side, engine_, program);
+    if (program) thinking->names = programNames(engine_, program);
+    std::vector<const zolt::Cell*> cells;
+    for (const std::string& name : thinking->names) cells.push_back(&engine_.cell(name));
+    thinking->values = SquareValues(std::move(cells));
+    watch = thinking->values.recorder();  // the object stays where it is: it is shared, not moved
+    return thinking;
+}
+
+void TForm1::endThinking(std::shared_ptr<TurnThinking> thinking, int code, std::optional<Square> move) {
+    // A stopped turn (the Stop button, a new game, closing) thought only part of what it would have.
+    if (code == zolt::kRunStopped) thinking = nullptr;
+    if (thinking) {
+        thinking->turn.code = code;
+        thinking->turn.move = code == zolt::kMoveMade ? move : std::nullopt;
+    }
+    setThinking(std::move(thinking));
+}
+
+void TForm1::setThinking(std::shared_ptr<TurnThinking> thinking) {
+    thinking_ = std::move(thinking);
+    const QSignalBlocker refilling(ThinkingName);  // the learner's choice stays as it was
+    ThinkingName->clear();
+    if (thinking_) {
+        int chosen = 0;
+        for (int k = 0; k < static_cast<int>(thinking_->names.size()); ++k) {
+            ThinkingName->addItem(mindloom::qStringFromCp1251(thinking_->names[k]));
+            if (thinking_->names[k] == thinkingNameChosen_) chosen = k;
+        }
+        ThinkingName->setCurrentIndex(thinking_->names.empty() ? -1 : chosen);
+    }
+    showThinkingNow();
+}
+
+void TForm1::showThinkingNow() {
+    const bool on = showThinking->isChecked();
+    const bool shown = thinkingShown();
+    ThinkingName->setVisible(on);
+    ThinkingName->setEnabled(shown && ThinkingName->count() > 0);
+    ThinkingHint->setVisible(on);
+    ThinkingPicture picture;
+    if (shown) {
+        for (int row = 0; row < kBoardSize; ++row)
+            for (int column = 0; column < kBoardSize; ++column)
+                if (thinking_->turn.before.at(column, row) == kEmpty) picture.at(column, row) = thinkingValue(column, row);
+        picture.chosen = thinking_->turn.move;
+    }
+    const QString name = ThinkingName->currentText();
+    for (int column = 0; column < kBoardSize; ++column) {
+        for (int row = 0; row < kBoardSize; ++row) {
+            QString tip;
+            if (shown) {
+                const std::optional<double> value = thinkingValue(column, row);
+                tip = QString("x %1, y %2").arg(column + 1).arg(row + 1);
+                if (!name.isEmpty()) tip += ": " + name + " = " + (value ? fullValue(*value) : QString("(not reached)"));
+                tip += "\nRight-click: step through this square's run";
+            }
+            squareButton(column, row)->setToolTip(tip);
+        }
+    }
+    if (!shown) {
+        thinkingView->hide();
+        thinkingScale->hide();
+        ThinkingHint->setText("Shown after the computer's next move.");
+        return;
+    }
+    thinkingView->showPicture(picture);
+    if (name.isEmpty()) thinkingScale->hide();
+    else thinkingScale->showPicture(picture);
+    QString hint = thinking_->turn.move ? QString("Framed: its move.") : QString("It did not move.");
+    if (name.isEmpty()) hint += " The program has no variables.";
+    ThinkingHint->setText(hint + " Right-click a square to step through its run.");
+}
+
+}  // namespace boardgame
