@@ -10,9 +10,9 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "mainwindow.h"
-#include "qcp1251.h"
-#include "thinkingview.h"
+#include "boardgame/mainwindow.h"
+#include "boardgame/thinkingview.h"
+#include "platform/qt/qcp1251.h"
 
 namespace boardgame {
 

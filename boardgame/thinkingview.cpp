@@ -1,4 +1,4 @@
-#include "thinkingview.h"
+#include "boardgame/thinkingview.h"
 
 #include <QPainter>
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "board.h"
+#include "boardgame/core/board.h"
 
 namespace boardgame {
 

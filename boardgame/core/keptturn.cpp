@@ -1,6 +1,6 @@
-#include "keptturn.h"
+#include "boardgame/core/keptturn.h"
 
-#include "playerturn.h"
+#include "boardgame/core/playerturn.h"
 
 namespace boardgame {
 

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "board.h"
-#include "computerturn.h"
-#include "engine.h"
+#include "boardgame/core/board.h"
+#include "boardgame/core/computerturn.h"
+#include "engine/engine.h"
 
 namespace boardgame {
 

@@ -1,4 +1,4 @@
-#include "squarevalues.h"
+#include "boardgame/core/squarevalues.h"
 
 #include <algorithm>
 #include <unordered_map>

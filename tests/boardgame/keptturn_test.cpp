@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "computerturn.h"
-#include "cp1251.h"
-#include "keptturn.h"
-#include "position.h"
-#include "squarevalues.h"
-#include "standardprogram.h"
+#include "boardgame/core/board.h"
+#include "boardgame/core/computerturn.h"
+#include "boardgame/core/keptturn.h"
+#include "boardgame/core/position.h"
+#include "boardgame/core/squarevalues.h"
+#include "boardgame/core/standardprogram.h"
+#include "text/cp1251.h"
 
 using boardgame::Board;
 using boardgame::KeptTurn;

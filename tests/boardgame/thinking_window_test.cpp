@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "changedialog.h"
-#include "position.h"
-#include "qcp1251.h"
-#include "thinkingview.h"
-#include "window_test_support.h"
-#include "zoltc_process.h"
+#include "boardgame/changedialog.h"
+#include "boardgame/core/position.h"
+#include "boardgame/thinkingview.h"
+#include "platform/qt/qcp1251.h"
+#include "tests/boardgame/window_test_support.h"
+#include "tests/support/zoltc_process.h"
 
 using boardgame::Square;
 using quintotest::ModalAnswers;
