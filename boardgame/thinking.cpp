@@ -10,8 +10,11 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "boardgame/mainwindow.h"
 #include "boardgame/thinkingview.h"
+#include "engine/step_history.h"
 #include "platform/qt/qcp1251.h"
 
 namespace boardgame {
@@ -19,6 +22,14 @@ namespace boardgame {
 namespace {
 // The names of the standard player and most others are short; the list opens wider than its box.
 constexpr int kNameListWidth = 160;
+
+// The names a learner can choose to see: the program's own, not the x and y the game sets.
+std::vector<std::string> choosableNames(const zolt::Engine& engine, const zolt::Instruction* program) {
+    std::vector<std::string> names = zolt::programVariableNames(engine, program);
+    const auto& host = engine.vocabulary().hostNames;
+    std::erase_if(names, [&](const std::string& name) { return std::find(host.begin(), host.end(), name) != host.end(); });
+    return names;
+}
 }  // namespace
 
 void TForm1::createThinking() {
@@ -70,7 +81,7 @@ std::optional<double> TForm1::thinkingValue(int column, int row) const {
 std::shared_ptr<TForm1::TurnThinking> TForm1::beginThinking(zolt::Instruction* program, int side, RunWatch& watch) {
     auto thinking = std::make_shared<TurnThinking>();
     thinking->turn = KeptTurn::startingFrom(board_, side, engine_, program);
-    if (program) thinking->names = programNames(engine_, program);
+    if (program) thinking->names = choosableNames(engine_, program);
     std::vector<const zolt::Cell*> cells;
     for (const std::string& name : thinking->names) cells.push_back(&engine_.cell(name));
     thinking->values = SquareValues(std::move(cells));

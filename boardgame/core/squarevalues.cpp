@@ -1,9 +1,5 @@
 #include "boardgame/core/squarevalues.h"
 
-#include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
-
 namespace boardgame {
 
 RunWatch SquareValues::recorder() {
@@ -22,33 +18,6 @@ RunWatch SquareValues::recorder() {
 std::optional<double> SquareValues::at(size_t k, const Square& square) const {
     if (k >= cells_.size() || !Board::onBoard(square.column, square.row) || !reached(square)) return std::nullopt;
     return values_[index(square) * cells_.size() + k];
-}
-
-std::vector<std::string> programNames(const zolt::Engine& engine, const zolt::Instruction* entry) {
-    std::unordered_map<const zolt::Cell*, const std::string*> named;
-    const auto variables = engine.variables();
-    const zolt::Vocabulary& vocabulary = engine.vocabulary();
-    for (const auto& [name, cell] : variables) {
-        const bool hostCell = std::find(vocabulary.hostNames.begin(), vocabulary.hostNames.end(), name) !=
-                              vocabulary.hostNames.end();
-        if (name.empty() || name[0] == '+' || hostCell || vocabulary.isConstant(name)) continue;
-        named[cell] = &name;
-    }
-    std::vector<std::string> names;
-    std::unordered_set<const zolt::Cell*> seen;
-    const auto note = [&](const zolt::Cell* cell) {
-        if (!cell || !seen.insert(cell).second) return;
-        if (const auto found = named.find(cell); found != named.end()) names.push_back(*found->second);
-    };
-    for (const zolt::Instruction* instruction : engine.chainFrom(entry)) {
-        // In the order the statement reads them: what is assigned comes after the value given to it.
-        note(instruction->operandA);
-        note(instruction->operandB);
-        if (instruction->arguments)
-            for (int k = zolt::kMaxArguments; k >= 1; --k) note((*instruction->arguments)[k]);
-        note(instruction->result);
-    }
-    return names;
 }
 
 }  // namespace boardgame

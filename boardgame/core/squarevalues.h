@@ -37,9 +37,4 @@ private:
     std::array<bool, kBoardSize * kBoardSize> reached_{};
 };
 
-// The variables a program reads or writes, in the order they first appear in its code: the
-// names a learner gave, not the cells the host sets (x, y), the board's constants or the
-// temporaries of expressions.
-std::vector<std::string> programNames(const zolt::Engine& engine, const zolt::Instruction* entry);
-
 }  // namespace boardgame

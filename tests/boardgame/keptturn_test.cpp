@@ -10,8 +10,6 @@
 #include "boardgame/core/keptturn.h"
 #include "boardgame/core/position.h"
 #include "boardgame/core/squarevalues.h"
-#include "boardgame/core/standardprogram.h"
-#include "text/cp1251.h"
 
 using boardgame::Board;
 using boardgame::KeptTurn;
@@ -57,8 +55,7 @@ constexpr const char* kRandomPlayer =
 
 TEST_F(KeptTurnTest, ReplaySeesTheSameRunsAndLeavesTheGameAsItWas) {
     zolt::Instruction* program = compile(kRandomPlayer);
-    const std::vector<std::string> names = boardgame::programNames(engine, program);
-    ASSERT_EQ(names, (std::vector<std::string>{"runs", "r", "v", "best", "bx", "by"}));
+    const std::vector<std::string> names{"runs", "r", "v", "best", "bx", "by"};
     // Two turns, so the second starts from a generator the first moved on.
     board.PlaceCross(4, 4);
     SquareValues first(cellsOf(names));
@@ -116,11 +113,4 @@ TEST_F(KeptTurnTest, RunsForSquaresOffTheBoardAreNotKept) {
     for (int row = 0; row < boardgame::kBoardSize; ++row)
         for (int column = 0; column < boardgame::kBoardSize; ++column) reached += values.reached({column, row});
     EXPECT_EQ(reached, 20);  // the first square of each row
-}
-
-TEST_F(KeptTurnTest, TheStandardPlayersNamesComeInTheOrderItUsesThem) {
-    zolt::Instruction* program = compile(boardgame::standardText(0));
-    std::vector<std::string> names;
-    for (const std::string& name : boardgame::programNames(engine, program)) names.push_back(mindloom::cp1251ToUtf8(name));
-    EXPECT_EQ(names, (std::vector<std::string>{"sum", "a", "в", "c", "f", "n1", "n2", "mark", "most", "хх", "уу"}));
 }

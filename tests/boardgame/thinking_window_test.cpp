@@ -94,6 +94,8 @@ TEST_F(ThinkingTest, BoardShowsTheValuesZoltcPrintsForTheSamePositionAndProgram)
         for (const Square& cross : c.crosses) click(cross.column, cross.row);
         ASSERT_TRUE(window->thinkingShown());
         EXPECT_EQ(names().first(), c.names.front());  // the standard player's sum comes first
+        if (!c.english)
+            EXPECT_EQ(names(), QString("sum a в c f n1 n2 mark most хх уу").split(' '));
         const boardgame::Board position = positionBeforeAnswer();
         for (const char* name : c.names) {
             SCOPED_TRACE(name);
