@@ -140,7 +140,7 @@ void TForm1::playComputerMove() {
     showBusy(true);
     zolt::Instruction* const program = player ? player->code : nullptr;
     RunWatch watch;
-    std::shared_ptr<TurnThinking> thinking = beginThinking(program, side, watch);
+    std::shared_ptr<TurnThinking> thinking = beginThinking(player, side, watch);
     const TurnOutcome turn = PlayTurn(engine_, program, board_, side, -1, false, &watch);
     showBusy(false);
     endThinking(std::move(thinking), turn.code, turn.move);

@@ -297,6 +297,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         // The engine is inside a turn or a compile: stop it and close once it has returned.
         closeAfterTurn_ = true;
         if (turnRunning_) engine_.RequestStop();
+        if (stepping_) stopStepping();
         event->ignore();
         return;
     }

@@ -48,6 +48,7 @@ class TForm4;
 class TForm5;
 class TForm6;
 class TForm12;
+class SquareStepWindow;
 class ThinkingScale;
 class ThinkingView;
 
@@ -128,6 +129,12 @@ public:
     std::optional<double> thinkingValue(int column, int row) const;
     // The names of the last turn's program the learner can choose from, in the order it uses them.
     std::vector<std::string> thinkingNames() const;
+    SquareStepWindow* StepWindow;  // opened by the first square stepped through
+    // Replays the last computer turn from the position before its move up to `square` and lets
+    // the learner step through that square's run; a square clicked meanwhile is stepped next.
+    // The game waits while it runs and is left as it was.
+    void stepThroughSquare(Square square);
+    bool stepping() const { return stepping_; }
 
     // ---- menu commands -------------------------------------------------------------------
     void N6Click();   // Rules: the rules window
@@ -203,26 +210,32 @@ private:
     void showLoadMessage();
     void STRChange(int index);
     int registerProgram(const editor::CompiledText& compiled);
-    // Whether the engine is in use (a computer turn or a compile is running and processing
-    // messages): board clicks, program changes and a new game wait until it is done.
-    bool engineBusy() const { return turnRunning_ || compiling_; }
+    // Whether the engine is in use (a computer turn, a compile or a stepped replay is running and
+    // processing messages): board clicks, program changes and a new game wait until it is done.
+    bool engineBusy() const { return turnRunning_ || compiling_ || stepping_; }
 
     // What one computer turn thought: the turn kept to be replayed, its program's names and the
     // values they held after each square's run.
     struct TurnThinking {
         KeptTurn turn;
+        std::string internal;  // the program's text as it was compiled, for the stepping panel
         std::vector<std::string> names;
         SquareValues values;
     };
     void createThinking();
     // Before a computer turn: what it starts from, with a recorder of the values (`watch`).
-    std::shared_ptr<TurnThinking> beginThinking(zolt::Instruction* program, int side, RunWatch& watch);
+    std::shared_ptr<TurnThinking> beginThinking(const library::ProgramRecord* player, int side, RunWatch& watch);
     // After it: kept and shown, unless the turn was stopped before its end.
     void endThinking(std::shared_ptr<TurnThinking> thinking, int code, std::optional<Square> move);
     // The thinking of another turn (or none) becomes the one the board can show.
     void setThinking(std::shared_ptr<TurnThinking> thinking);
     void showThinkingNow();
     void ThinkingBoxClick(bool on);
+    // One square's run in the stepping panel; false when the turn ended before the square.
+    bool stepOneSquare(Square square);
+    // Ends the run being stepped as the panel's Stop does.
+    void stopStepping();
+    void showThinkingHelp();
 
     Board board_;
     zolt::Engine engine_{zolt::VocabularyKind::Board};
@@ -250,6 +263,8 @@ private:
     std::vector<MovePair> moves_;
     std::shared_ptr<TurnThinking> thinking_;  // of the last computer turn on the board
     std::string thinkingNameChosen_;           // the learner's choice, kept from turn to turn
+    bool stepping_ = false;
+    std::optional<Square> nextStep_;  // a square clicked while another one's run was stepped
     QPixmap crossPicture_, noughtPicture_;
     int TurnState_ = 1;
     bool LibraryModified_ = false;

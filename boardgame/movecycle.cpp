@@ -15,6 +15,14 @@ namespace boardgame {
 void TForm1::BBBClick(QToolButton* sender) {
     const int column = (sender->x() - 90) / 17;
     const int row = (sender->y() - 10) / 17;
+    // While the thinking is shown, a click that is not the user's move steps through the square's
+    // run (a right-click does so on any square).
+    const bool move = TurnState_ == 1 && !crossesPlayer_ && board_.at(column, row) == kEmpty;
+    if (thinkingShown() && (stepping_ || !move)) {
+        sender->setChecked(board_.at(column, row) != kEmpty);
+        stepThroughSquare(Square{column, row});
+        return;
+    }
     if (engineBusy() || inChangeDialog_ || crossesPlayer_) {
         // A click while a turn processes messages, or while two programs play, starts nothing:
         // the button shows its square again.
@@ -37,7 +45,7 @@ void TForm1::BBBClick(QToolButton* sender) {
     showBusy(true);
     zolt::Instruction* const program = current_ ? current_->code : nullptr;
     RunWatch watch;
-    std::shared_ptr<TurnThinking> thinking = beginThinking(program, kNought, watch);
+    std::shared_ptr<TurnThinking> thinking = beginThinking(current_, kNought, watch);
     const int code = ComputerTurn(engine_, program, -1, &watch);
     showBusy(false);
     turnRunning_ = false;
@@ -88,9 +96,10 @@ void TForm1::TMVTimer() {
 }
 
 void TForm1::N5Click() {
-    if (turnRunning_) {
+    if (turnRunning_ || stepping_) {
         newGameAfterTurn_ = true;
-        engine_.RequestStop();
+        if (turnRunning_) engine_.RequestStop();
+        else stopStepping();
         return;
     }
     if (compiling_) return;

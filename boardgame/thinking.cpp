@@ -8,13 +8,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 
 #include "boardgame/mainwindow.h"
+#include "boardgame/squarestepwindow.h"
 #include "boardgame/thinkingview.h"
 #include "engine/step_history.h"
+#include "painter/editor/programedit.h"
+#include "painter/editor/steppanel.h"
+#include "platform/qt/helpwindow.h"
 #include "platform/qt/qcp1251.h"
 
 namespace boardgame {
@@ -22,6 +28,8 @@ namespace boardgame {
 namespace {
 // The names of the standard player and most others are short; the list opens wider than its box.
 constexpr int kNameListWidth = 160;
+// The help page of the thinking and of stepping through a square's run.
+constexpr int kThinkingHelpTopic = 31;
 
 // The names a learner can choose to see: the program's own, not the x and y the game sets.
 std::vector<std::string> choosableNames(const zolt::Engine& engine, const zolt::Instruction* program) {
@@ -43,15 +51,26 @@ void TForm1::createThinking() {
     ThinkingName->setToolTip("The variable of the program whose value is shown on every square");
     ThinkingName->view()->setMinimumWidth(kNameListWidth);
     thinkingScale = new ThinkingScale(STR1);
-    thinkingScale->setGeometry(2, 80, 76, 86);
+    thinkingScale->setGeometry(2, 80, 76, 72);
     ThinkingHint = new QLabel(STR1);
-    ThinkingHint->setGeometry(2, 168, 76, 68);
+    ThinkingHint->setGeometry(2, 154, 76, 82);
     ThinkingHint->setWordWrap(true);
     ThinkingHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont hintFont = ThinkingHint->font();
     hintFont.setPointSizeF(hintFont.pointSizeF() * 0.8);
     ThinkingHint->setFont(hintFont);
     thinkingView = new ThinkingView(squareButton(0, 0)->pos(), squareButton(0, 0)->width(), STR1);
+    for (int column = 0; column < kBoardSize; ++column) {
+        for (int row = 0; row < kBoardSize; ++row) {
+            QToolButton* button = squareButton(column, row);
+            button->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(button, &QWidget::customContextMenuRequested, this, [this, column, row] {
+                if (thinkingShown()) stepThroughSquare(Square{column, row});
+            });
+        }
+    }
+    StepWindow = new SquareStepWindow(this);
+    connect(StepWindow, &SquareStepWindow::helpRequested, this, &TForm1::showThinkingHelp);
 
     connect(showThinking, &QAction::toggled, this, &TForm1::ThinkingBoxClick);
     connect(ThinkingBox, &QCheckBox::toggled, showThinking, &QAction::setChecked);
@@ -62,6 +81,8 @@ void TForm1::createThinking() {
     });
     showThinkingNow();
 }
+
+void TForm1::showThinkingHelp() { Help->openTopic(kThinkingHelpTopic); }
 
 void TForm1::ThinkingBoxClick(bool on) {
     ThinkingBox->setChecked(on);
@@ -78,9 +99,12 @@ std::optional<double> TForm1::thinkingValue(int column, int row) const {
     return thinking_->values.at(static_cast<size_t>(index), Square{column, row});
 }
 
-std::shared_ptr<TForm1::TurnThinking> TForm1::beginThinking(zolt::Instruction* program, int side, RunWatch& watch) {
+std::shared_ptr<TForm1::TurnThinking> TForm1::beginThinking(const library::ProgramRecord* player, int side,
+                                                             RunWatch& watch) {
+    zolt::Instruction* const program = player ? player->code : nullptr;
     auto thinking = std::make_shared<TurnThinking>();
     thinking->turn = KeptTurn::startingFrom(board_, side, engine_, program);
+    if (player) thinking->internal = library_.spanText(*player, library::kInternalSpan);
     if (program) thinking->names = choosableNames(engine_, program);
     std::vector<const zolt::Cell*> cells;
     for (const std::string& name : thinking->names) cells.push_back(&engine_.cell(name));
@@ -152,6 +176,68 @@ void TForm1::showThinkingNow() {
     QString hint = thinking_->turn.move ? QString("Framed: its move.") : QString("It did not move.");
     if (name.isEmpty()) hint += " The program has no variables.";
     ThinkingHint->setText(hint + " Right-click a square to step through its run.");
+}
+
+void TForm1::stepThroughSquare(Square square) {
+    if (!thinkingShown() || turnRunning_ || compiling_ || inChangeDialog_) return;
+    if (stepping_) {
+        // The square stepped now ends as a stop does; the one clicked follows it.
+        nextStep_ = square;
+        stopStepping();
+        return;
+    }
+    stepping_ = true;
+    showCurrentProgramItem();
+    updateTakeBack();
+    for (std::optional<Square> next = square; next && !newGameAfterTurn_ && !closeAfterTurn_;) {
+        const Square stepped = *next;
+        nextStep_.reset();
+        stepOneSquare(stepped);
+        next = nextStep_;
+    }
+    nextStep_.reset();
+    stepping_ = false;
+    showCurrentProgramItem();
+    updateTakeBack();
+    if (closeAfterTurn_) {
+        QTimer::singleShot(0, this, &QWidget::close);
+    } else if (newGameAfterTurn_) {
+        newGameAfterTurn_ = false;
+        startNewGame();
+    }
+}
+
+void TForm1::stopStepping() { StepWindow->Panel->stop(); }
+
+bool TForm1::stepOneSquare(Square square) {
+    const std::shared_ptr<TurnThinking> thinking = thinking_;  // kept alive through the replay
+    const QString where = QString("x %1, y %2").arg(square.column + 1).arg(square.row + 1);
+    StepWindow->About->setText("The run for the square " + where +
+                               " in the computer's last turn, replayed from the position before its move. "
+                               "The game waits until the run ends.");
+    StepWindow->showBesideOwner();
+    std::vector<std::string> hostNames(engine_.vocabulary().hostNames.begin(), engine_.vocabulary().hostNames.end());
+    bool reached = false;
+    RunWatch watch;
+    watch.before = [&](double x, double y) {
+        if (reached || x != square.column + 1 || y != square.row + 1) return;
+        reached = true;
+        StepWindow->Panel->watch(engine_, thinking->turn.program, thinking->internal, Sintex->currentIndex(),
+                                 hostNames);
+    };
+    // The turn is not played on past the square watched.
+    watch.after = [&](double, double) {
+        if (reached && engine_.running()) engine_.stopRun(zolt::kRunStopped);
+    };
+    ReplayTurn(engine_, thinking->turn, watch);
+    if (reached)
+        StepWindow->About->setText("The run for the square " + where +
+                                   " in the computer's last turn, replayed from the position before its move. "
+                                   "Right-click another square to step through its run.");
+    else
+        StepWindow->About->setText("The computer's last turn ended before the square " + where +
+                                   ": no run of it to step through.");
+    return reached;
 }
 
 }  // namespace boardgame

@@ -3,17 +3,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QStringList>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "boardgame/changedialog.h"
 #include "boardgame/core/position.h"
+#include "boardgame/squarestepwindow.h"
 #include "boardgame/thinkingview.h"
+#include "painter/editor/steppanel.h"
 #include "platform/qt/qcp1251.h"
 #include "tests/boardgame/window_test_support.h"
 #include "tests/support/zoltc_process.h"
@@ -61,6 +67,48 @@ protected:
         for (int row = 0; row < boardgame::kBoardSize; ++row)
             for (int column = 0; column < boardgame::kBoardSize; ++column)
                 values.push_back(window->thinkingValue(column, row));
+        return values;
+    }
+    // Registers a player typed in Zolt English as the edited Standard.
+    void usePlayer(const char* english) {
+        typeProgram(english);
+        ModalAnswers answers;
+        answers.expect<boardgame::TForm2>(boardgame::TForm2::Edit);
+        leaveProgramPage();
+    }
+    editor::StepPanel& panel() { return *window->StepWindow->Panel; }
+    // Steps through a square's run with `act` called at each pause of it (Step by default), and
+    // returns when the stepping is over.
+    void stepSquare(Square square, std::function<void()> act = {}) {
+        QTimer learner;
+        learner.setInterval(0);
+        QObject::connect(&learner, &QTimer::timeout, [&] {
+            if (!panel().running()) return;
+            if (act) act();
+            else panel().step();
+        });
+        learner.start();
+        window->stepThroughSquare(square);
+    }
+    // The values a stepped run left, by name (UTF-8).
+    std::map<QString, double> panelValues() {
+        std::map<QString, double> values;
+        for (const auto& variable : panel().history().variables())
+            values[mindloom::qStringFromCp1251(variable.name)] = variable.value;
+        return values;
+    }
+    // The values the turn as played left after the square's run, by name.
+    std::map<QString, double> playedValues(Square square) {
+        std::map<QString, double> values;
+        for (const QString& name : names()) {
+            chooseName(name);
+            if (const auto value = window->thinkingValue(square.column, square.row)) values[name] = *value;
+        }
+        return values;
+    }
+    std::vector<double> engineVariables() {
+        std::vector<double> values;
+        for (const auto& [name, cell] : window->engine().variables()) values.push_back(*cell);
         return values;
     }
     QStringList names() {
@@ -174,4 +222,94 @@ TEST(ThinkingValues, ShortValuesFitASquare) {
         {-2.5e12, "-2.5T"}, {1e25, "1e25"},   {9.7e25, "1e26"},  {std::nan(""), "?"}, {1.0 / 0.0, "\u221e"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(boardgame::shortValue(value), QString(expected)) << value;
+}
+
+// Stepping through a square replays the last turn up to it: the run ends with the variables the
+// turn as played left after that square, and the game goes on as if nobody had looked.
+TEST_F(ThinkingTest, SteppedSquareEndsAsThePlayedRunAndLeavesTheGameAlone) {
+    struct Case {
+        const char* english;  // null: the standard player
+        std::vector<Square> crosses;
+        Square stepped;
+    };
+    // The second player's second turn starts from a generator its first turn moved on.
+    const Case cases[] = {{nullptr, {{9, 9}}, {10, 8}}, {kRandomPlayer, {{9, 9}, {4, 4}}, {6, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english ? c.english : "Standard");
+        const auto play = [&](bool stepping) {
+            startWindow();
+            if (c.english) usePlayer(c.english);
+            window->showThinking->trigger();
+            for (const Square& cross : c.crosses) click(cross.column, cross.row);
+            if (stepping) {
+                const std::string position = boardgame::writePosition(window->board());
+                const std::vector<double> variables = engineVariables();
+                stepSquare(c.stepped);
+                EXPECT_FALSE(window->stepping());
+                EXPECT_TRUE(panel().history().ended());
+                const std::map<QString, double> stepped = panelValues();
+                for (const auto& [name, value] : playedValues(c.stepped)) EXPECT_EQ(stepped.at(name), value) << name.toStdString();
+                EXPECT_EQ(stepped.at("x"), c.stepped.column + 1);
+                EXPECT_EQ(boardgame::writePosition(window->board()), position);
+                EXPECT_EQ(engineVariables(), variables);
+            }
+            click(15, 15);  // the next turn, which must not know whether the last one was looked at
+            std::vector<std::optional<double>> values;
+            for (const QString& name : names()) {
+                chooseName(name);
+                for (const auto& value : shownValues()) values.push_back(value);
+            }
+            return std::pair{boardgame::writePosition(window->board()), values};
+        };
+        const auto plain = play(false);
+        EXPECT_EQ(play(true), plain);
+    }
+}
+
+TEST_F(ThinkingTest, SquaresAreSteppedFromTheBoard) {
+    window->showThinking->trigger();
+    click(9, 9);
+    // A right-click steps any square; a click one that is not a move (a taken square); a click
+    // while a run is stepped stops it and steps the square clicked.
+    int pauses = 0;
+    QTimer learner;
+    learner.setInterval(0);
+    QObject::connect(&learner, &QTimer::timeout, [&] {
+        if (!panel().running()) return;
+        ++pauses;
+        if (pauses == 1) click(9, 9);
+        else if (pauses == 2) click(2, 3);
+        else panel().runOn();
+    });
+    learner.start();
+    emit window->squareButton(5, 5)->customContextMenuRequested(QPoint(3, 3));
+    EXPECT_FALSE(window->stepping());
+    EXPECT_EQ(pauses, 3);
+    EXPECT_EQ(panelValues().at("x"), 3);
+    EXPECT_EQ(panelValues().at("y"), 4);
+    EXPECT_EQ(window->board().at(2, 3), boardgame::kEmpty);  // stepped, not played
+    EXPECT_TRUE(window->StepWindow->isVisible());
+
+    // A new game asked for while a run is stepped begins once the run has stopped.
+    pauses = 0;
+    QObject::disconnect(&learner, nullptr, nullptr, nullptr);
+    QObject::connect(&learner, &QTimer::timeout, [&] {
+        if (panel().running() && ++pauses == 1) window->N5Click();
+    });
+    emit window->squareButton(0, 0)->customContextMenuRequested(QPoint(3, 3));
+    EXPECT_FALSE(window->stepping());
+    EXPECT_TRUE(panel().stoppedByLearner());
+    EXPECT_EQ(window->board().count(boardgame::kEmpty), boardgame::kBoardSize * boardgame::kBoardSize);
+    EXPECT_FALSE(window->thinkingShown());
+}
+
+TEST_F(ThinkingTest, SquareAfterTheMoveHasNoRunToStep) {
+    usePlayer("If X=3 and Y=2 Then Move(X,Y);");
+    window->showThinking->trigger();
+    click(9, 9);
+    ASSERT_EQ(window->board().at(2, 1), boardgame::kNought);
+    stepSquare({4, 4}, [] { ADD_FAILURE() << "a run was stepped"; });
+    EXPECT_FALSE(panel().running());
+    EXPECT_TRUE(window->StepWindow->About->text().contains("ended before the square x 5, y 5"));
+    EXPECT_EQ(window->thinkingValue(4, 4), std::nullopt);
 }
