@@ -201,6 +201,7 @@ void TForm1::N11Click() { close(); }
 void TForm1::N13Click() { Form5->show(); }
 
 void TForm1::showHelpForPage() {
+    if (STR->currentWidget() == STR1 && thinkingShown()) return showThinkingHelp();
     Help->openTopic(STR->currentWidget() == STR2 ? kProgramHelpTopic : kGameHelpTopic);
 }
 

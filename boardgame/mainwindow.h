@@ -143,8 +143,8 @@ public:
     void N9Click();   // Help: the about box
     void N11Click();  // Game: exit
     void N13Click();  // Competitions: the invitation
-    // F1: the help page of what is shown, the game on the page "Field", programming a player on
-    // the page "Program".
+    // F1: the help page of what is shown, the game (or the thinking shown over it) on the page
+    // "Field", programming a player on the page "Program".
     void showHelpForPage();
 
     // ---- programs ------------------------------------------------------------------------

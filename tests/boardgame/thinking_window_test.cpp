@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -20,6 +21,7 @@
 #include "boardgame/squarestepwindow.h"
 #include "boardgame/thinkingview.h"
 #include "painter/editor/steppanel.h"
+#include "platform/qt/helpwindow.h"
 #include "platform/qt/qcp1251.h"
 #include "tests/boardgame/window_test_support.h"
 #include "tests/support/zoltc_process.h"
@@ -312,4 +314,30 @@ TEST_F(ThinkingTest, SquareAfterTheMoveHasNoRunToStep) {
     EXPECT_FALSE(panel().running());
     EXPECT_TRUE(window->StepWindow->About->text().contains("ended before the square x 5, y 5"));
     EXPECT_EQ(window->thinkingValue(4, 4), std::nullopt);
+}
+
+TEST_F(ThinkingTest, KeysShowTheThinkingAndItsHelp) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click(9, 9);
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(window->thinkingShown());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(window->Help->shownTopic(), 31) << "the thinking, shown over the board";
+    window->Help->openTopic(10);
+    window->Help->close();
+    stepSquare({0, 0}, [this] {
+        QTest::keyClick(window->StepWindow, Qt::Key_F1);
+        panel().runOn();
+    });
+    EXPECT_EQ(window->Help->shownTopic(), 31) << "stepping a square's run";
+    window->Help->close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(window->thinkingShown());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(window->Help->shownTopic(), 10);
+    window->Help->close();
 }
