@@ -1,6 +1,5 @@
 #include "boardgame/squarestepwindow.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
@@ -22,10 +21,7 @@ SquareStepWindow::SquareStepWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
     layout->addWidget(About);
     layout->addWidget(Panel, 1);
     resize(660, 460);
-    auto* help = new QAction(this);
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, &SquareStepWindow::helpRequested);
-    addAction(help);
+    connect(Panel, &editor::StepPanel::helpRequested, this, &SquareStepWindow::helpRequested);  // F1
 }
 
 void SquareStepWindow::showBesideOwner() {
