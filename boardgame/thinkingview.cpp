@@ -62,12 +62,8 @@ QString shortValue(double value) {
         }
         return sign + QString("%1e%2").arg(mantissa).arg(exponent);
     }
-    const QChar prefix = QLatin1Char(kPrefixes[power - 1]);
-    if (scaled < 9.95) {
-        const double rounded = std::round(scaled * 10) / 10;
-        if (rounded != std::floor(rounded)) return sign + QString::number(rounded, 'f', 1) + prefix;
-    }
-    return sign + QString::number(std::lround(scaled)) + prefix;
+    // Whole thousands, millions...: a decimal would leave too small a font for the square.
+    return sign + QString::number(std::lround(scaled)) + QLatin1Char(kPrefixes[power - 1]);
 }
 
 QString fullValue(double value) {

@@ -12,7 +12,7 @@
 
 namespace boardgame {
 
-// A value in at most four characters, for a square 17 pixels wide: 12, -7, 2.5, 32k, 6G, 1e25.
+// A value in a few characters, for a square 17 pixels wide: 12, -7, 2.5, 32k, 6G, 1e25.
 QString shortValue(double value);
 
 // The whole value, as `zoltc quinto values` prints it.
