@@ -233,6 +233,7 @@ private:
     void ThinkingBoxClick(bool on);
     // One square's run in the stepping panel; false when the turn ended before the square.
     bool stepOneSquare(Square square);
+    QString squareRunEnd(int code, const TurnThinking& thinking) const;
     // Ends the run being stepped as the panel's Stop does.
     void stopStepping();
     void showThinkingHelp();

@@ -207,6 +207,22 @@ void TForm1::stepThroughSquare(Square square) {
     }
 }
 
+// How the run of a square ended, said at its end: the next square comes, the move, or the error
+// that ended the turn.
+QString TForm1::squareRunEnd(int code, const TurnThinking& thinking) const {
+    if (code == zolt::kMoveMade && thinking.turn.move)
+        return QString("The computer moved to x %1, y %2: the turn ends here.")
+            .arg(thinking.turn.move->column + 1)
+            .arg(thinking.turn.move->row + 1);
+    if (code == zolt::kRunStopped) return "The run ended: the turn goes on with the next square.";
+    // The error window's first two lines; some errors say everything in the first.
+    const zolt::ErrorText error = zolt::describeError(code, {});
+    QString said = mindloom::qStringFromCp1251(error.category).trimmed();
+    const QString message = mindloom::qStringFromCp1251(error.message).trimmed();
+    if (!message.isEmpty()) said += (said.isEmpty() ? "" : ": ") + message;
+    return "The run ended with an error, which ended the turn: " + said;
+}
+
 void TForm1::stopStepping() { StepWindow->Panel->stop(); }
 
 bool TForm1::stepOneSquare(Square square) {
@@ -229,7 +245,8 @@ bool TForm1::stepOneSquare(Square square) {
     watch.after = [&](double, double) {
         if (reached && engine_.running()) engine_.stopRun(zolt::kRunStopped);
     };
-    ReplayTurn(engine_, thinking->turn, watch);
+    const int code = ReplayTurn(engine_, thinking->turn, watch);
+    if (reached && !StepWindow->Panel->stoppedByLearner()) StepWindow->Panel->setEndText(squareRunEnd(code, *thinking));
     if (reached)
         StepWindow->About->setText("The run for the square " + where +
                                    " in the computer's last turn, replayed from the position before its move. "

@@ -21,6 +21,7 @@
 #include "boardgame/squarestepwindow.h"
 #include "boardgame/thinkingview.h"
 #include "painter/editor/steppanel.h"
+#include "platform/qt/errorwindow.h"
 #include "platform/qt/helpwindow.h"
 #include "platform/qt/qcp1251.h"
 #include "tests/boardgame/window_test_support.h"
@@ -305,15 +306,32 @@ TEST_F(ThinkingTest, SquaresAreSteppedFromTheBoard) {
     EXPECT_FALSE(window->thinkingShown());
 }
 
-TEST_F(ThinkingTest, SquareAfterTheMoveHasNoRunToStep) {
+// The end of a square's run says what comes of it: the next square, the move, or the turn's end by
+// an error; a square after the end of the turn has no run.
+TEST_F(ThinkingTest, SquaresRunEndSaysWhatCameOfIt) {
     usePlayer("If X=3 and Y=2 Then Move(X,Y);");
     window->showThinking->trigger();
     click(9, 9);
     ASSERT_EQ(window->board().at(2, 1), boardgame::kNought);
+    stepSquare({0, 0}, [this] { panel().runOn(); });
+    EXPECT_EQ(panel().Status->text(), "The run ended: the turn goes on with the next square.");
+    stepSquare({2, 1}, [this] { panel().runOn(); });
+    EXPECT_EQ(panel().Status->text(), "The computer moved to x 3, y 2: the turn ends here.");
     stepSquare({4, 4}, [] { ADD_FAILURE() << "a run was stepped"; });
     EXPECT_FALSE(panel().running());
     EXPECT_TRUE(window->StepWindow->About->text().contains("ended before the square x 5, y 5"));
     EXPECT_EQ(window->thinkingValue(4, 4), std::nullopt);
+
+    usePlayer("If X=2 and Y=1 Then Move(25,1);");
+    {
+        ModalAnswers answers;
+        answers.expect<mindloom::TForm8>(0);  // the game's own error window, as ever
+        click(5, 5);
+    }
+    leaveProgramPage();
+    stepSquare({1, 0}, [this] { panel().runOn(); });
+    EXPECT_TRUE(panel().Status->text().startsWith("The run ended with an error, which ended the turn: Out field"))
+        << panel().Status->text().toStdString();
 }
 
 TEST_F(ThinkingTest, KeysShowTheThinkingAndItsHelp) {
