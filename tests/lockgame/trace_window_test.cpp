@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "lockgame/lock_translator.h"
 #include "lockgame/mainwindow.h"
 #include "painter/editor/steppanel.h"
+#include "platform/qt/helpwindow.h"
 #include "platform/qt/qcp1251.h"
 #include "tests/support/zoltc_process.h"
 
@@ -163,6 +165,22 @@ TEST_F(TraceWindow, StopEndsTheReplayAndANewStageHidesTrace) {
     enter("5");
     EXPECT_EQ(window.game()->currentStage(), 2);
     EXPECT_FALSE(window.ButtTrace->isVisibleTo(window.PaOkno));
+}
+
+TEST_F(TraceWindow, F1InTheTraceOpensThePageOnItsButtons) {
+    playOwnLock("1: Ask (P);\r\n2: If P <> 5 Then Go to 1;\r\n3: Open (Lock);");
+    enter("4");
+    QTimer::singleShot(0, [this] { window.TracePanel->RunOnButton->click(); });
+    window.ButtTrace->click();
+    window.TracePanel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.TracePanel));
+    QTest::keyClick(window.TracePanel->windowHandle(), Qt::Key_F1);
+    EXPECT_TRUE(window.Help->isVisible());
+    EXPECT_EQ(window.Help->shownTopic(), TForm1::kTraceHelpTopic);
+    const QString page = window.Help->browser()->toPlainText();
+    for (const char* word : {"Tracing an attempt", "Step back", "Shift+F10", "Run on", "F5", "Esc"})
+        EXPECT_TRUE(page.contains(word)) << word;
+    window.Help->close();
 }
 
 TEST_F(TraceWindow, ClosingTheGameStopsAWaitingTrace) {
