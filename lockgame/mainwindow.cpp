@@ -1,5 +1,7 @@
 #include "lockgame/mainwindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -362,7 +364,10 @@ void TForm1::ButtTraceClick() {
     if (!TracePanel) {
         TracePanel = new editor::StepPanel(this);
         TracePanel->setWindowFlag(Qt::Window);
-        TracePanel->resize(760, 440);
+        // Beside the lock, so the lock and its variables can be read together.
+        const QPoint place = mapToGlobal(QPoint(PaOkno->geometry().right() + 24, PaOkno->y()));
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+        TracePanel->setGeometry(place.x(), place.y(), std::clamp(screen.right() - place.x() - 16, 480, 820), 440);
         connect(TracePanel, &editor::StepPanel::helpRequested, this, [this] { Help->openTopic(kTraceHelpTopic); });
     }
     TracePanel->setWindowTitle(QStringLiteral("Trace of stage %1 with the password \"%2\"")

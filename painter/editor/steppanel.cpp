@@ -53,7 +53,11 @@ QPushButton* makeButton(const QString& text, const QKeySequence& key, QWidget* p
     button->setToolTip(text + " (" + key.toString(QKeySequence::NativeText) + ")");
     button->setFocusPolicy(Qt::TabFocus);
     auto* shortcut = new QShortcut(key, parent);
-    QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button, parent, key] {
+        // After the run Escape closes a panel that stands as a window of its own.
+        if (!button->isEnabled() && key == QKeySequence(Qt::Key_Escape) && parent->isWindow()) parent->close();
+        button->click();
+    });
     return button;
 }
 
@@ -72,7 +76,9 @@ StepPanel::StepPanel(QWidget* parent, std::size_t historyBound) : QWidget(parent
     Variables->verticalHeader()->hide();
     Variables->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Variables->setSelectionMode(QAbstractItemView::NoSelection);
+    Variables->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Variables->horizontalHeader()->setStretchLastSection(true);
+    Variables->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Status = new QLabel(this);
     Status->setTextFormat(Qt::PlainText);
@@ -91,7 +97,8 @@ StepPanel::StepPanel(QWidget* parent, std::size_t historyBound) : QWidget(parent
     split->addWidget(Program);
     split->addWidget(Variables);
     split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(1, 2);
+    split->setSizes({460, 260});
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {StepButton, BackButton, RunOnButton, StopButton}) buttons->addWidget(button);

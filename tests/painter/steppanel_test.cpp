@@ -208,6 +208,10 @@ TEST(StepPanel, KeysActAsTheButtons) {
     stopper.start();
     run.run();
     EXPECT_EQ(run.engine.runError(), zolt::kRunStopped);
+    // Once the run is over, Escape closes a panel that is a window of its own.
+    EXPECT_TRUE(panel.isVisible());
+    QTest::keyClick(panel.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(panel.isVisible());
 }
 
 TEST(StepPanel, PastItsBoundStepBackSaysTheOldestStepsAreGone) {
