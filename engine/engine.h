@@ -87,6 +87,7 @@ public:
 
     // Installs (or with null removes) the observer of the runs that follow; the engine does not
     // own it. With one installed, runs go through the chain and report every statement entered.
+    // Removed during a run, it hears nothing more, and the run goes on.
     void setStepObserver(StepObserver* observer) { observer_ = observer; }
     StepObserver* stepObserver() const { return observer_; }
 

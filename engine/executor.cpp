@@ -196,19 +196,22 @@ void Engine::noteWrite(const Cell* cell, double before) {
 
 // Asks the observer about the statement entered; a pause lets the window process its messages
 // until the observer (or the Stop button) decides.
+// An observer taken off during the run (while it pauses, say) hears no more; the run goes on.
 StepAction Engine::askObserver(StatementSpan statement) {
+    if (!observer_) return StepAction::Continue;
     StepAction action = observer_->enter(statement, observedWrites_);
     observedWrites_.clear();
     while (action == StepAction::Pause) {
         if (hooks.processMessages) hooks.processMessages();
         if (!running_) return StepAction::Stop;
+        if (!observer_) return StepAction::Continue;
         action = observer_->paused();
     }
     return action;
 }
 
 void Engine::endObservedRun() {
-    observer_->ended(observedWrites_);
+    if (observer_) observer_->ended(observedWrites_);
     observedWrites_.clear();
     observedStatement_ = {};
 }

@@ -111,8 +111,11 @@ StepPanel::StepPanel(QWidget* parent, std::size_t historyBound) : QWidget(parent
 }
 
 StepPanel::~StepPanel() {
-    // A panel going away while it watches leaves the engine without an observer, never a dangling one.
-    if (engine_ && engine_->stepObserver() == this) engine_->setStepObserver(nullptr);
+    // A panel going away while it watches leaves the engine without an observer, never a dangling
+    // one, and a run it holds ends as a stop.
+    if (!engine_) return;
+    if (waiting_) engine_->RequestStop();
+    if (engine_->stepObserver() == this) engine_->setStepObserver(nullptr);
 }
 
 void StepPanel::watch(zolt::Engine& engine, zolt::Instruction* entry, std::string_view internalText, int syntaxIndex,

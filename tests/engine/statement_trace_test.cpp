@@ -139,6 +139,20 @@ TEST(StepObserver, TheStopButtonDuringAPauseStopsTheRun) {
     EXPECT_EQ(engine.cell("b"), 0);
 }
 
+TEST(StepObserver, AnObserverTakenOffWhilePausedHearsNoMoreAndTheRunGoesOn) {
+    Engine engine(VocabularyKind::Painter);
+    ASSERT_EQ(engine.CompileProgram("a=1;b=2;c=3;"), 0);
+    RecordingObserver observer("a=1;b=2;c=3;");
+    observer.answers = {StepAction::Continue, StepAction::Pause};
+    engine.hooks.processMessages = [&] { engine.setStepObserver(nullptr); };
+    engine.setStepObserver(&observer);
+    engine.RunProgram(engine.entryInstruction());
+    EXPECT_EQ(observer.lines, "a=1; a:0>1\n");
+    EXPECT_EQ(observer.pausedAsked, 0);
+    EXPECT_EQ(engine.runError(), 0);
+    EXPECT_EQ(engine.cell("c"), 3);
+}
+
 TEST(StepObserver, BoundedRunsAndMovesEndWithTheLastStatementsWrites) {
     Engine engine(VocabularyKind::Board);
     const std::string program = "v=1;move(x,y);v=2;";

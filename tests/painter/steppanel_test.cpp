@@ -179,6 +179,18 @@ TEST(StepPanel, StopEndsTheRunAsAStopAndSaysSo) {
     EXPECT_EQ(run.engine.stepObserver(), nullptr);
 }
 
+TEST(StepPanel, APanelDeletedWhileARunWaitsInItStopsTheRun) {
+    auto* panel = new StepPanel;
+    Watched run(kLoop);
+    run.watchIn(*panel);
+    QTimer::singleShot(0, [&] { panel->StepButton->click(); });
+    QTimer::singleShot(5, [&] { delete panel; });
+    run.run();
+    EXPECT_EQ(run.engine.runError(), zolt::kRunStopped);
+    EXPECT_EQ(run.engine.stepObserver(), nullptr);
+    EXPECT_EQ(run.engine.cell("s"), 0);
+}
+
 TEST(StepPanel, KeysActAsTheButtons) {
     StepPanel panel;
     panel.show();
