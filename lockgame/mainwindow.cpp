@@ -253,7 +253,7 @@ void TForm1::buildWindowImitation() {
     ButtHelp = new QPushButton(QStringLiteral("?"), PaOkno);
     ButtHelp->setGeometry(448, 136, 25, 25);
     connect(ButtHelp, &QPushButton::clicked, this, &TForm1::ButtHelpClick);
-    ButtTrace = new QPushButton(QStringLiteral("Trace"), PaOkno);
+    ButtTrace = new QPushButton(QStringLiteral("&Trace"), PaOkno);  // Alt+T, as the field keeps the focus
     ButtTrace->setGeometry(280, 136, 64, 25);
     ButtTrace->setToolTip(QStringLiteral("Run the last wrong password again, one statement at a time"));
     ButtTrace->setFocusPolicy(Qt::NoFocus);  // typed digits keep going to the password field

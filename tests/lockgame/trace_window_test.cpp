@@ -170,8 +170,18 @@ TEST_F(TraceWindow, StopEndsTheReplayAndANewStageHidesTrace) {
 TEST_F(TraceWindow, F1InTheTraceOpensThePageOnItsButtons) {
     playOwnLock("1: Ask (P);\r\n2: If P <> 5 Then Go to 1;\r\n3: Open (Lock);");
     enter("4");
-    QTimer::singleShot(0, [this] { window.TracePanel->RunOnButton->click(); });
-    window.ButtTrace->click();
+    // Alt+T traces from the keyboard, the password field keeping the focus.
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTimer runOn;  // a mnemonic clicks its button a moment after the key
+    QObject::connect(&runOn, &QTimer::timeout, [this] {
+        if (window.TracePanel && window.TracePanel->running()) window.TracePanel->RunOnButton->click();
+    });
+    runOn.start(0);
+    QTest::keyClick(window.windowHandle(), Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.TracePanel && window.TracePanel->history().ended(); }));
+    runOn.stop();
     window.TracePanel->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.TracePanel));
     QTest::keyClick(window.TracePanel->windowHandle(), Qt::Key_F1);
