@@ -35,8 +35,11 @@ int Workbench::runEffect(const Program& effect, const EffectProgress& progress, 
     imR_.setImage(im_.image());
     takeUndoSnapshot();
 
+    effectRunning_ = true;
     const int error = effect.drawMode == 'b' ? runPixelBuffer(width, height, duplicate, pause)
                                              : runOnCanvas(width, height, progress, pause);
+    effectRunning_ = false;
+    watch_ = {};  // a point the walk never reached
     if (hasSelection_) {
         frameOn();
         captureSelection();
@@ -51,6 +54,8 @@ int Workbench::runPixelBuffer(int width, int height, bool duplicate, const Effec
     if (duplicate) readBuffer_ = writeBuffer_;
     engine_.writeBuffer = writeBuffer_.view();
     engine_.readBuffer = duplicate ? readBuffer_.view() : writeBuffer_.view();
+    runBuffer_ = &writeBuffer_;
+    runBufferTarget_ = &im_;
 
     int error = 0;
     const double points = double(width) * height;
@@ -70,6 +75,7 @@ int Workbench::runPixelBuffer(int width, int height, bool duplicate, const Effec
         }
     }
     engine_.writeBuffer = engine_.readBuffer = {};
+    runBuffer_ = nullptr;
     // What was changed before an error stays.
     writeBuffer_.copyInto(im_.overwriteImage());
     return error;

@@ -113,7 +113,10 @@ void Workbench::runProgram() {
     // The buffer still holds the picture after the last run unless something else drew since.
     writeBuffer_.load(target.image());
     engine_.writeBuffer = engine_.readBuffer = writeBuffer_.view();
+    runBuffer_ = &writeBuffer_;
+    runBufferTarget_ = &target;
     runOnce();
+    runBuffer_ = nullptr;
     engine_.writeBuffer = engine_.readBuffer = {};
     writeBuffer_.copyInto(target.overwriteImage());
 }
@@ -121,9 +124,12 @@ void Workbench::runProgram() {
 // One run of the current program; past the step limit it stops with error 200, shown as a run
 // error is.
 void Workbench::runOnce() {
-    if (stepLimit_ < 0) return engine_.RunProgram(program_.code);
-    if (engine_.RunBounded(program_.code, stepLimit_) != zolt::LockRunEnd::Finished && engine_.hooks.showError)
+    const RunWatcher watched = takeWatchedRun();
+    if (watched) watched();
+    if (stepLimit_ < 0) engine_.RunProgram(program_.code);
+    else if (engine_.RunBounded(program_.code, stepLimit_) != zolt::LockRunEnd::Finished && engine_.hooks.showError)
         engine_.hooks.showError(engine_.runError());
+    if (watched) engine_.setStepObserver(nullptr);
 }
 
 // Only the band rectangle is restored from ImP and copied to the canvas, so a move costs what the

@@ -176,6 +176,20 @@ public:
     // instructions; -1, the window's way, counts none.
     void setStepLimit(long long steps) { stepLimit_ = steps; }
 
+    // --- watching one run -----------------------------------------------------------------
+    // Called right before the watched run starts, to install a step observer on the engine; the
+    // workbench takes it off again when that run is over.
+    using RunWatcher = std::function<void()>;
+    // The next run of the current tool's program is watched; with `effectPoint`, the run of the
+    // next effect at that point instead ((x, y) as its program starts there). Every other run
+    // takes the plain form.
+    void watchNextRun(RunWatcher watcher, std::optional<QPoint> effectPoint = std::nullopt);
+    void stopWatching() { watch_ = {}; }
+    bool watchingARun() const { return bool(watch_.watcher); }
+    // While a run is held: puts what it has drawn so far on Im, where the canvas shows it. A
+    // rubber band's figure and a pixel buffer's points would go there at the run's end anyway.
+    void showRunSoFar();
+
 private:
     void performMouseAction();
     void spanRubberBand();
@@ -191,6 +205,8 @@ private:
     void forgetSelection();
     void runProgram();
     void runOnce();
+    // Whether the run about to start is the one watched; its watcher is taken off the watch.
+    RunWatcher takeWatchedRun();
     void frameOff();
     void frameOn() { frameOff(); }
     void drawPlaced(const QPoint& at);
@@ -215,6 +231,15 @@ private:
 
     Program program_;
     long long stepLimit_ = -1;
+    struct Watch {
+        RunWatcher watcher;
+        std::optional<QPoint> effectPoint;
+    };
+    Watch watch_;
+    bool effectRunning_ = false;
+    // The pixel buffer a run draws on, and the picture it goes into when the run ends.
+    const PixelBuffer* runBuffer_ = nullptr;
+    Canvas* runBufferTarget_ = nullptr;
     int toolKind_ = 1;
     MouseAction action_ = MouseAction::RunAtPoint;
     bool selectShown_ = false;
