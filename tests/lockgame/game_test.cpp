@@ -8,6 +8,7 @@
 #include "lockgame/lock_game.h"
 #include "lockgame/lock_translator.h"
 #include "lockgame/password.h"
+#include "tests/lockgame/lock_test_support.h"
 
 namespace {
 
@@ -137,16 +138,7 @@ TEST(LockGame, TheHundredthOpeningCongratulatesAndKeepsTheCounterAt99) {
     EXPECT_EQ(g.game.Enter("1"), AttemptEnd::Ended);  // nothing runs after the end
 }
 
-namespace {
-void playOne(Game& g, const char* lock) {
-    ASSERT_EQ(lockgame::TranslateLock(g.engine, lock), 0) << lock;
-    lockgame::StageList stages;
-    stages.append(lock, g.engine.entryInstruction(), 0);
-    stages.append(lock, g.engine.entryInstruction(), 0);
-    g.game.Start(std::move(stages));
-    g.engine.ClearVariables();
-}
-}  // namespace
+void playOne(Game& g, const char* lock) { locktest::playOwnLock(g.game, lock); }
 
 TEST(LockGame, PasswordNamesAreTheVariablesOfEveryAsk) {
     EXPECT_EQ(lockgame::passwordNames("1: Ask (Password);\r\n2: X = Password;"), std::vector<std::string>{"password"});

@@ -1,12 +1,30 @@
-// Helpers the lock game's tests share: reading numbers out of a lock text as a player would.
+// Helpers the lock game's tests share: a game of one lock of a test's own, and reading numbers
+// out of a lock text as a player would.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lockgame/lock_game.h"
+#include "lockgame/lock_translator.h"
+
 namespace locktest {
+
+// Replaces the game's stages by a lock of the test's own (a text in the lock syntax), twice, so
+// that opening it leads to a second stage.
+inline void playOwnLock(lockgame::LockGame& game, const char* lock) {
+    zolt::Engine& engine = game.engine();
+    ASSERT_EQ(lockgame::TranslateLock(engine, lock), 0) << lock;
+    lockgame::StageList stages;
+    stages.append(lock, engine.entryInstruction(), 0);
+    stages.append(lock, engine.entryInstruction(), 0);
+    game.Start(std::move(stages));
+    engine.ClearVariables();
+}
 
 // The numbers a player reads in a lock, in order, without the line labels ("3:" at a line
 // start) and the labels that "Go to" names.

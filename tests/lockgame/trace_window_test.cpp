@@ -14,11 +14,10 @@
 #include <cstdio>
 #include <sstream>
 
-#include "lockgame/lock_translator.h"
 #include "lockgame/mainwindow.h"
 #include "painter/editor/steppanel.h"
 #include "platform/qt/helpwindow.h"
-#include "platform/qt/qcp1251.h"
+#include "tests/lockgame/lock_test_support.h"
 #include "tests/support/zoltc_process.h"
 
 namespace {
@@ -58,15 +57,7 @@ std::vector<std::string> zoltcTrace(const std::string& lock, const lockgame::Wro
 
 class TraceWindow : public ::testing::Test {
 protected:
-    void playOwnLock(const char* lock) {
-        zolt::Engine& engine = window.game()->engine();
-        ASSERT_EQ(lockgame::TranslateLock(engine, lock), 0) << lock;
-        lockgame::StageList stages;
-        stages.append(lock, engine.entryInstruction(), 0);
-        stages.append(lock, engine.entryInstruction(), 0);
-        window.game()->Start(std::move(stages));
-        engine.ClearVariables();
-    }
+    void playOwnLock(const char* lock) { locktest::playOwnLock(*window.game(), lock); }
     void enter(const char* password) {
         window.EdParol->setText(password);
         window.ButtInt->click();

@@ -56,17 +56,8 @@ const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new QtAppli
 
 class LockWindow : public ::testing::Test {
 protected:
-
     // Replaces the game's stages by one lock of our own (texts in the lock syntax).
-    void playOwnLock(const char* lock) {
-        zolt::Engine& engine = window.game()->engine();
-        ASSERT_EQ(lockgame::TranslateLock(engine, lock), 0) << lock;
-        lockgame::StageList stages;
-        stages.append(lock, engine.entryInstruction(), 0);
-        stages.append(lock, engine.entryInstruction(), 0);
-        window.game()->Start(std::move(stages));
-        engine.ClearVariables();
-    }
+    void playOwnLock(const char* lock) { locktest::playOwnLock(*window.game(), lock); }
     void type(const QString& text) {
         window.EdParol->clear();
         QTest::keyClicks(window.EdParol, text);
