@@ -118,8 +118,9 @@ StepPanel::~StepPanel() {
     if (engine_->stepObserver() == this) engine_->setStepObserver(nullptr);
 }
 
-void StepPanel::watch(zolt::Engine& engine, zolt::Instruction* entry, std::string_view internalText, int syntaxIndex,
+bool StepPanel::watch(zolt::Engine& engine, zolt::Instruction* entry, std::string_view internalText, int syntaxIndex,
                       std::vector<std::string> hostNames) {
+    if (running()) return false;
     const std::vector<zolt::StatementSpan> statements = engine.statementsFrom(entry);
     placed_ = syntaxIndex >= 0;
     if (placed_) {
@@ -146,6 +147,7 @@ void StepPanel::watch(zolt::Engine& engine, zolt::Instruction* entry, std::strin
     Program->setPlainText(displayedText(written_.text));
     engine.setStepObserver(this);
     showStep();
+    return true;
 }
 
 zolt::StatementSpan StepPanel::markedSpan() const {

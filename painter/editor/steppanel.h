@@ -46,8 +46,9 @@ public:
     // `internalText` (Windows-1251), and installs its observer on `engine`. The program is shown
     // as the writer of `syntaxIndex` (0 to 4) writes it, or as the internal text for -1.
     // `hostNames` are the host's cells, listed first; the program's own names follow in the order
-    // it first uses them.
-    void watch(zolt::Engine& engine, zolt::Instruction* entry, std::string_view internalText, int syntaxIndex,
+    // it first uses them. A panel watches one run at a time: while a run still waits in it, the
+    // call does nothing and gives false.
+    bool watch(zolt::Engine& engine, zolt::Instruction* entry, std::string_view internalText, int syntaxIndex,
                std::vector<std::string> hostNames);
 
     // The run watched: between watch() and its end.

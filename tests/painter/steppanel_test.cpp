@@ -55,8 +55,8 @@ struct Watched {
         EXPECT_EQ(engine.CompileProgram(program), 0) << program;
         engine.cell("a") = 2;
     }
-    void watchIn(StepPanel& panel, int syntax = -1) {
-        panel.watch(engine, engine.entryInstruction(), program, syntax, {"x", "y", "a", "b"});
+    bool watchIn(StepPanel& panel, int syntax = -1) {
+        return panel.watch(engine, engine.entryInstruction(), program, syntax, {"x", "y", "a", "b"});
     }
     void run() { engine.RunProgram(engine.entryInstruction()); }
 };
@@ -155,6 +155,28 @@ TEST(StepPanel, ASteppedRunEndsWithTheVariablesOfAPlainRun) {
     // The panel's last step lists the same values.
     for (const auto& variable : panel.history().variables())
         EXPECT_EQ(variable.value, plain.engine.cell(variable.name)) << variable.name;
+}
+
+TEST(StepPanel, WatchesOneRunAtATime) {
+    StepPanel panel;
+    Watched first(kLoop), second("q=1;");
+    ASSERT_TRUE(first.watchIn(panel));
+    Learner learner(panel);
+    learner.then([&] {
+        EXPECT_FALSE(second.watchIn(panel));
+        EXPECT_EQ(second.engine.stepObserver(), nullptr);
+        EXPECT_EQ(marked(panel), "s=0;");  // still the first run's program
+    });
+    learner.press(panel.RunOnButton);
+    learner.start();
+    first.run();
+    EXPECT_TRUE(learner.done());
+    EXPECT_EQ(first.engine.cell("b"), 20);
+    // Free again once the run ended.
+    ASSERT_TRUE(second.watchIn(panel));
+    QTimer::singleShot(0, [&] { panel.RunOnButton->click(); });
+    second.run();
+    EXPECT_EQ(second.engine.cell("q"), 1);
 }
 
 TEST(StepPanel, StopEndsTheRunAsAStopAndSaysSo) {
