@@ -359,3 +359,18 @@ TEST_F(ThinkingTest, KeysShowTheThinkingAndItsHelp) {
     EXPECT_EQ(window->Help->shownTopic(), 10);
     window->Help->close();
 }
+
+TEST_F(ThinkingTest, ClosingWhileARunIsSteppedStopsItFirst) {
+    window->show();
+    window->showThinking->trigger();
+    click(9, 9);
+    bool refused = false;
+    stepSquare({3, 3}, [&] {
+        refused = !window->close();  // the run is on the stack: the window waits for its end
+        EXPECT_TRUE(window->isVisible());
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(panel().stoppedByLearner());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+}
