@@ -83,6 +83,7 @@ void TForm1::gameOver(int winner) {
         if (!button->isChecked()) button->setEnabled(false);
     Result->setText(winner == kCross ? QStringLiteral("You won") : QStringLiteral("The computer won"));
     Result->show();
+    showThinkingNow();  // its squares are clicked through the view now
 }
 
 void TForm1::TMVTimer() {

@@ -69,6 +69,8 @@ void TForm1::createThinking() {
             });
         }
     }
+    connect(thinkingView, &ThinkingView::squareClicked, this, &TForm1::stepThroughSquare);
+    thinkingView->tipOf = [this](Square s) { return squareButton(s.column, s.row)->toolTip(); };
     StepWindow = new SquareStepWindow(this);
     connect(StepWindow, &SquareStepWindow::helpRequested, this, &TForm1::showThinkingHelp);
 
@@ -171,6 +173,8 @@ void TForm1::showThinkingNow() {
         return;
     }
     thinkingView->showPicture(picture);
+    // A finished game has disabled its empty squares, which take no clicks: the view takes them.
+    thinkingView->setAttribute(Qt::WA_TransparentForMouseEvents, TurnState_ == 1);
     if (name.isEmpty()) thinkingScale->hide();
     else thinkingScale->showPicture(picture);
     QString hint = thinking_->turn.move ? QString("Framed: its move.") : QString("It did not move.");

@@ -1,6 +1,9 @@
 #include "boardgame/thinkingview.h"
 
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +134,29 @@ void ThinkingView::paintEvent(QPaintEvent*) {
                                squareSize_, squareSize_)
                              .adjusted(1, 1, -1, -1));
     }
+}
+
+std::optional<Square> ThinkingView::squareAt(QPoint at) const {
+    if (at.x() < 0 || at.y() < 0) return std::nullopt;
+    const Square square{at.x() / squareSize_, at.y() / squareSize_};
+    return Board::onBoard(square.column, square.row) ? std::optional(square) : std::nullopt;
+}
+
+void ThinkingView::mousePressEvent(QMouseEvent* event) {
+    const auto square = squareAt(event->position().toPoint());
+    if (!square || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
+        return QWidget::mousePressEvent(event);
+    emit squareClicked(*square);
+}
+
+bool ThinkingView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !tipOf) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const auto square = squareAt(help->pos());
+    const QString tip = square ? tipOf(*square) : QString();
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), tip, this);
+    return true;
 }
 
 void ThinkingScale::showPicture(const ThinkingPicture& picture) {

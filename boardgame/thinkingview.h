@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "boardgame/core/board.h"
@@ -41,7 +42,8 @@ private:
     double low_ = 0, high_ = 0;
 };
 
-// Lies over the square buttons and lets every click through to them.
+// Lies over the square buttons and lets every click through to them, unless it is told to take
+// them (Qt::WA_TransparentForMouseEvents off): then a click on a square is its signal.
 class ThinkingView : public QWidget {
     Q_OBJECT
 public:
@@ -49,11 +51,19 @@ public:
     ThinkingView(QPoint origin, int squareSize, QWidget* parent);
     void showPicture(const ThinkingPicture& picture);
     const ThinkingPicture& picture() const { return picture_; }
+    // The tooltip of a square, while the view takes the clicks (and so the mouse).
+    std::function<QString(Square)> tipOf;
+
+signals:
+    void squareClicked(Square square);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    std::optional<Square> squareAt(QPoint at) const;
     int squareSize_;
     ThinkingPicture picture_;
 };

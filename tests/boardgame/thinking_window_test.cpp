@@ -83,6 +83,10 @@ protected:
     // Steps through a square's run with `act` called at each pause of it (Step by default), and
     // returns when the stepping is over.
     void stepSquare(Square square, std::function<void()> act = {}) {
+        stepFrom([&] { window->stepThroughSquare(square); }, std::move(act));
+    }
+    // The same, with the stepping started by `start` (a click, a key).
+    void stepFrom(const std::function<void()>& start, std::function<void()> act = {}) {
         QTimer learner;
         learner.setInterval(0);
         QObject::connect(&learner, &QTimer::timeout, [&] {
@@ -91,7 +95,7 @@ protected:
             else panel().step();
         });
         learner.start();
-        window->stepThroughSquare(square);
+        start();
     }
     // The values a stepped run left, by name (UTF-8).
     std::map<QString, double> panelValues() {
@@ -373,4 +377,26 @@ TEST_F(ThinkingTest, ClosingWhileARunIsSteppedStopsItFirst) {
     EXPECT_TRUE(panel().stoppedByLearner());
     QCoreApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
+}
+
+// Once the game is over the empty squares are disabled, yet a click on any of them steps its run.
+TEST_F(ThinkingTest, SquaresOfAFinishedGameAreSteppedToo) {
+    usePlayer("If Square(X,Y)=Empty Then Move(X,Y);");  // fills the top row from the left
+    window->show();
+    window->showThinking->trigger();
+    for (int column : {0, 2, 4, 6, 8}) click(column, 9);
+    ASSERT_EQ(window->turnState(), -1);
+    ASSERT_TRUE(window->thinkingShown());
+    QToolButton* empty = window->squareButton(10, 12);
+    ASSERT_FALSE(empty->isEnabled());
+    // The click goes to what lies on top at the square's middle, as the user's does.
+    const QPoint middle = empty->geometry().center();
+    QWidget* top = window->STR1->childAt(middle);
+    ASSERT_NE(top, nullptr);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        window->StepWindow->About->clear();
+        stepFrom([&] { QTest::mouseClick(top, button, {}, top->mapFrom(window->STR1, middle)); },
+                 [this] { panel().runOn(); });
+        EXPECT_TRUE(window->StepWindow->About->text().contains("x 11, y 13")) << button;
+    }
 }
