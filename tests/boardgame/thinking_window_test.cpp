@@ -278,30 +278,31 @@ TEST_F(ThinkingTest, SquaresAreSteppedFromTheBoard) {
     click(9, 9);
     // A right-click steps any square; a click one that is not a move (a taken square); a click
     // while a run is stepped stops it and steps the square clicked.
-    int pauses = 0;
+    std::vector<QString> stepped;  // the squares whose runs the panel held, in order
     QTimer learner;
     learner.setInterval(0);
     QObject::connect(&learner, &QTimer::timeout, [&] {
         if (!panel().running()) return;
-        ++pauses;
-        if (pauses == 1) click(9, 9);
-        else if (pauses == 2) click(2, 3);
+        const QString about = window->StepWindow->About->text();
+        const QString square = about.mid(about.indexOf("x "), about.indexOf(" in the") - about.indexOf("x "));
+        if (stepped.empty() || stepped.back() != square) stepped.push_back(square);
+        if (square == "x 6, y 6") click(9, 9);
+        else if (square == "x 10, y 10") click(2, 3);
         else panel().runOn();
     });
     learner.start();
     emit window->squareButton(5, 5)->customContextMenuRequested(QPoint(3, 3));
     EXPECT_FALSE(window->stepping());
-    EXPECT_EQ(pauses, 3);
+    EXPECT_EQ(stepped, (std::vector<QString>{"x 6, y 6", "x 10, y 10", "x 3, y 4"}));
     EXPECT_EQ(panelValues().at("x"), 3);
     EXPECT_EQ(panelValues().at("y"), 4);
     EXPECT_EQ(window->board().at(2, 3), boardgame::kEmpty);  // stepped, not played
     EXPECT_TRUE(window->StepWindow->isVisible());
 
     // A new game asked for while a run is stepped begins once the run has stopped.
-    pauses = 0;
     QObject::disconnect(&learner, nullptr, nullptr, nullptr);
     QObject::connect(&learner, &QTimer::timeout, [&] {
-        if (panel().running() && ++pauses == 1) window->N5Click();
+        if (panel().running()) window->N5Click();
     });
     emit window->squareButton(0, 0)->customContextMenuRequested(QPoint(3, 3));
     EXPECT_FALSE(window->stepping());
