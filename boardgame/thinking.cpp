@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -255,6 +256,11 @@ bool TForm1::stepOneSquare(Square square) {
         StepWindow->About->setText("The run for the square " + where +
                                    " in the computer's last turn, replayed from the position before its move. "
                                    "Right-click another square to step through its run.");
+    else if (code == zolt::kRunStopped && thinking->turn.code != zolt::kRunStopped)
+        StepWindow->About->setText(QString("The computer's last turn is too long to replay up to the square %1: it "
+                                           "takes more than %2 steps.")
+                                       .arg(where)
+                                       .arg(QLocale(QLocale::English).toString(kReplayStepLimit)));
     else
         StepWindow->About->setText("The computer's last turn ended before the square " + where +
                                    ": no run of it to step through.");
