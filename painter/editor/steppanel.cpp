@@ -79,6 +79,8 @@ StepPanel::StepPanel(QWidget* parent, std::size_t historyBound) : QWidget(parent
     Variables->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Variables->horizontalHeader()->setStretchLastSection(true);
     Variables->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // However narrow the splitter makes it, a name and a long value still show whole.
+    Variables->setMinimumWidth(Variables->fontMetrics().horizontalAdvance(QStringLiteral("Variable  -123456789.0123456 ")));
 
     Status = new QLabel(this);
     Status->setTextFormat(Qt::PlainText);
