@@ -102,6 +102,7 @@ void Engine::BeginCompile() {
     statementBegun_ = statementHead_ = conditionalHeadClosed_ = false;
     previousCharacter_ = 0;
     statementsPending_ = statements_.size();
+    programStarts_.push_back(statements_.size());
 }
 
 int Engine::CompileProgram(std::string_view text) {

@@ -63,8 +63,14 @@ void Engine::RequestStop() {
 }
 
 std::vector<const Instruction*> Engine::chainFrom(const Instruction* entry) const {
+    const Instruction* end = &terminator_;
+    if (const StatementOfInstruction* found = findStatement(entry)) {
+        const size_t at = static_cast<size_t>(found - statements_.data());
+        const auto next = std::upper_bound(programStarts_.begin(), programStarts_.end(), at);
+        if (next != programStarts_.end() && *next < statements_.size()) end = statements_[*next].instruction;
+    }
     std::vector<const Instruction*> chain;
-    for (const Instruction* i = entry; i && i != &terminator_; i = i->chain) chain.push_back(i);
+    for (const Instruction* i = entry; i && i != &terminator_ && i != end; i = i->chain) chain.push_back(i);
     return chain;
 }
 

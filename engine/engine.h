@@ -126,7 +126,8 @@ public:
     bool askUsed = false;     // lock: `ask` already ran in this attempt
 
     // --- inspection -----------------------------------------------------------------------
-    // The instructions emitted since `entry`, in emission order, up to the end of the chain.
+    // The instructions of the program that starts at `entry`, in emission order: from `entry`
+    // up to the first instruction of the next program compiled (or the end of the chain).
     std::vector<const Instruction*> chainFrom(const Instruction* entry) const;
     // A printable name for a cell: its variable name, or the literal's value.
     std::string cellName(const Cell* cell) const;
@@ -242,6 +243,9 @@ private:
     };
     std::vector<StatementOfInstruction> statements_;  // in emission order; appending costs little
     size_t statementsPending_ = 0;  // the first entry whose statement has not ended yet
+    // Where each compile's instructions begin in statements_: the chain runs on from one program
+    // into the next compiled, and inspection stops a program there.
+    std::vector<size_t> programStarts_;
     // Built when first asked (observed runs, inspection), so compiling only appends.
     mutable std::unordered_map<const Instruction*, size_t> statementIndex_;
     mutable size_t statementsIndexed_ = 0;

@@ -232,5 +232,18 @@ TEST(StatementTable, CoversTheProgramCorpus) {
     }
 }
 
+// A library compiles many programs into one engine; each program's statements are its own.
+TEST(StatementTable, EndsWhereTheNextProgramCompiledBegins) {
+    Engine engine(VocabularyKind::Painter);
+    const std::string first = "k=1;m=k+2;", second = "n=5;ifdo(n<9)n=n+1;d_a_l:pusto();";
+    ASSERT_EQ(engine.CompileProgram(first), 0);
+    Instruction* const entry = engine.entryInstruction();
+    const size_t ownInstructions = engine.chainFrom(entry).size();
+    ASSERT_EQ(engine.CompileProgram(second), 0);
+    EXPECT_EQ(engine.chainFrom(entry).size(), ownInstructions);
+    EXPECT_EQ(engine.statementsFrom(entry), (std::vector<StatementSpan>{{0, 4}, {4, 10}}));
+    EXPECT_EQ(engine.statementsFrom(engine.entryInstruction()).size(), 3u);
+}
+
 }  // namespace
 }  // namespace zolt
