@@ -9,6 +9,7 @@
 #include "painter/window/canvaswidget.h"
 #include "painter/window/cursors.h"
 #include "painter/window/mainwindow.h"
+#include "painter/window/stepping.h"
 #include "painter/window/systemclipboard.h"
 #include "painter/workbench/workbench.h"
 
@@ -43,11 +44,14 @@ void TForm1::ImMouseDown(Qt::MouseButton button, QPointF point) {
     if (DemoRunning || busy_) return;
     if (leavesEditedProgram()) return;
     if (button != Qt::LeftButton) return;
+    if (stepping_->takesPress(point)) return;  // the point of an effect's run to watch
     if (workbench_->effectJustRan()) takeSelectTool();
+    stepping_->strokeStarts();
     busy_ = true;
     workbench_->press(point.x(), point.y());
     busy_ = false;
     showChanges();
+    closeIfAskedDuringRun();
 }
 
 void TForm1::ImMouseMove(Qt::MouseButtons buttons, QPointF point) {
@@ -59,10 +63,12 @@ void TForm1::ImMouseMove(Qt::MouseButtons buttons, QPointF point) {
     workbench_->move(point.x(), point.y(), held);
     busy_ = false;
     showChanges();
+    closeIfAskedDuringRun();
 }
 
 void TForm1::ImMouseUp(Qt::MouseButton button, QPointF) {
     if (stopDemonstration() || busy_ || button != Qt::LeftButton) return;
+    stepping_->strokeEnds();
     workbench_->release();
     showChanges();
 }

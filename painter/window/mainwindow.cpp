@@ -30,6 +30,7 @@
 #include "painter/window/flowwindow.h"
 #include "painter/window/imagewindows.h"
 #include "painter/window/smallwindows.h"
+#include "painter/window/stepping.h"
 #include "painter/window/systemclipboard.h"
 #include "painter/window/windowsurface.h"
 #include "painter/workbench/workbench.h"
@@ -115,6 +116,7 @@ void TForm1::FormCreate() {
     createMenus();
     describeSystemButtons();
     createStopButtons();
+    createStepping();
 
     Form8 = new mindloom::TForm8(false, this);
     Form9 = new TForm9(this);
@@ -289,6 +291,12 @@ void TForm1::createStopButtons() {
     effectProgress->hide();
     connect(BStopC, &QToolButton::clicked, this, &TForm1::BStopCClick);
     connect(BStopI, &QToolButton::clicked, this, &TForm1::BStopIClick);
+}
+
+void TForm1::createStepping() {
+    stepping_ = new Stepping({*this, *Panel1, *panel->ButtS, *PanSyS, *Im, *panel, library_, *workbench_, engine_,
+                              [this] { Im->showChanged(workbench_->takeChanged()); },
+                              [this](int effectIndex) { runEffect(effectIndex); }});
 }
 
 void TForm1::createMenus() {
@@ -516,7 +524,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     if (busy_) {
-        // An effect or a long tool run processes messages: stop it and close once it returned.
+        // An effect, a long tool run or a held run processes messages: stop it and close once it
+        // returned.
         closeAfterRun_ = true;
         engine_.RequestStop();
         event->ignore();
@@ -528,6 +537,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     Timer1->stop();
     event->accept();
+}
+
+void TForm1::closeIfAskedDuringRun() {
+    if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
 bool TForm1::FormClose() {

@@ -42,6 +42,7 @@ namespace painter {
 
 class CanvasWidget;
 class ColorPanelView;
+class Stepping;
 class SystemClipboard;
 class TForm9;
 class TForm10;
@@ -185,6 +186,8 @@ public:
     bool untitled() const;
 
     Workbench& workbench() { return *workbench_; }
+    // The Step toggle and the stepping panel.
+    Stepping& stepping() { return *stepping_; }
     zolt::Engine& engine() { return engine_; }
     library::ProgramLibrary& programLibrary() { return library_; }
     library::LibraryStorage& storage() { return storage_; }
@@ -244,6 +247,9 @@ private:
     void setImageTitle(const QString& path, const QString& format);
     void runEffect(int effectIndex);
     void showError(int code);
+    // Closing was asked while a run processed messages (a long or a held run): close now.
+    void closeIfAskedDuringRun();
+    void createStepping();
 
     zolt::Engine engine_{zolt::VocabularyKind::Painter};
     library::ProgramLibrary library_;
@@ -251,6 +257,7 @@ private:
     library::LoadReport loadReport_;
     std::unique_ptr<SystemClipboard> clipboard_;
     std::unique_ptr<Workbench> workbench_;
+    Stepping* stepping_ = nullptr;
     std::vector<QToolButton*> toolButtons_;  // by tool index
     ToolPictures toolPictures_;              // by tool index
     std::vector<QAction*> effectItems_;      // by effect index

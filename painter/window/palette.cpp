@@ -18,6 +18,7 @@
 #include "painter/window/effectwatch.h"
 #include "painter/window/mainwindow.h"
 #include "painter/window/progressbrush.h"
+#include "painter/window/stepping.h"
 #include "painter/window/windowsurface.h"
 #include "painter/workbench/workbench.h"
 #include "platform/qt/modal.h"
@@ -165,6 +166,7 @@ void TForm1::BBClick(QToolButton* sender) {
         return;
     }
     const library::ProgramRecord& record = library_.tools[found - toolButtons_.begin()];
+    stepping_->forgetPoint();
     sender->setChecked(true);
     workbench_->makeToolCurrent(programOf(record));
     panel->HelpTopic = helpTopic(library_.tools, record, kHelpFirstTool);
@@ -190,6 +192,7 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::takeSelectTool() {
+    stepping_->forgetPoint();
     SpeedButton1->setChecked(true);
     panel->HelpTopic = kHelpSelect;
     setCanvasCursor(0);
@@ -203,12 +206,15 @@ void TForm1::NNClick(QAction* sender) {
     const auto found = std::find(effectItems_.begin(), effectItems_.end(), sender);
     if (found == effectItems_.end() || busy_) return;
     if (leavesEditedProgram()) return;
-    runEffect(static_cast<int>(found - effectItems_.begin()));
+    const int effectIndex = static_cast<int>(found - effectItems_.begin());
+    if (!DemoRunning && stepping_->waitForPoint(effectIndex)) return;  // runs at the point the learner clicks
+    runEffect(effectIndex);
 }
 
 void TForm1::runEffect(int effectIndex) {
     const library::ProgramRecord& record = library_.effects[effectIndex];
-    const bool onCanvas = record.drawMode != 'b';
+    // A watched run shows its drawing on the canvas itself.
+    const bool onCanvas = record.drawMode != 'b' && !workbench_->watchingARun();
     if (!DemoRunning) setCanvasCursor(kBusyCursor);
     BBpas->setChecked(true);
     Timer1->stop();
@@ -248,7 +254,7 @@ void TForm1::runEffect(int effectIndex) {
     ScrollBox1->show();
     if (!DemoRunning) setCanvasCursor(0);
     showChanges();
-    if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
+    closeIfAskedDuringRun();
 }
 
 }  // namespace painter
