@@ -46,6 +46,10 @@ const char kFooter[] =
     "<hr><p><a href=\"index.html\">Contents and index</a> &middot; <a href=\"300.html\">The Zolt language</a>"
     " &middot; <a href=\"301.html\">Drawing words</a> &middot; <a href=\"200.html\">Your own tools and effects</a></p>\n";
 
+const char kWatchIt[] =
+    "<p>To watch the program run statement by statement, turn on <b>Step</b> below the help button: see "
+    "<a href=\"400.html\">Watching a program run</a>.</p>\n";
+
 std::string pageEnd() { return std::string(kFooter) + "</body></html>\n"; }
 
 // The program's five surface texts side by side.
@@ -99,6 +103,7 @@ std::string toolPage(const library::ProgramLibrary& library, const library::Prog
     html += "<h3>Its program</h3>\n" + programTable(library, tool);
     html += "<p>Change the text in the editor to make a tool of your own from it: see "
             "<a href=\"200.html\">Your own tools and effects</a>. The standard program itself never changes.</p>\n";
+    html += kWatchIt;
     return html + pageEnd();
 }
 
@@ -121,6 +126,7 @@ std::string effectPage(const library::ProgramLibrary& library, const library::Pr
     html += "<h3>Its program</h3>\n" + programTable(library, effect);
     html += "<p>Change the text in the editor to make a menu item of your own from it: see "
             "<a href=\"200.html\">Your own tools and effects</a>.</p>\n";
+    html += kWatchIt;
     return html + pageEnd();
 }
 
