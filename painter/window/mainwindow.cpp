@@ -296,7 +296,8 @@ void TForm1::createStopButtons() {
 void TForm1::createStepping() {
     stepping_ = new Stepping({*this, *Panel1, *panel->ButtS, *PanSyS, *Im, *panel, library_, *workbench_, engine_,
                               [this] { Im->showChanged(workbench_->takeChanged()); },
-                              [this](int effectIndex) { runEffect(effectIndex); }});
+                              [this](int effectIndex) { runEffect(effectIndex); },
+                              [this](int topic) { Help->openTopic(topic); }});
 }
 
 void TForm1::createMenus() {

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "engine/engine.h"
@@ -25,6 +27,7 @@ namespace {
 // The cells pictor's host gives every tool and effect, listed first in the panel.
 const std::vector<std::string> kHostCells = {"a", "b", "x", "y"};
 constexpr int kDockWidth = 520;
+constexpr int kSteppingHelpTopic = 400;  // "Watching a program run"
 }  // namespace
 
 Stepping::Stepping(Window window) : QObject(&window.main), w_(std::move(window)) {
@@ -65,21 +68,37 @@ Stepping::Stepping(Window window) : QObject(&window.main), w_(std::move(window))
     dock->installEventFilter(this);  // closing the dock during a run stops it
     connect(panel, &editor::StepPanel::runEnded, this, &Stepping::runEnded);
 
-    stepAgain = new QAction(QStringLiteral("Step into the stroke's next run"), &w_.main);
-    stepAgain->setShortcut(Qt::Key_F10);
-    stepAgain->setEnabled(false);
-    w_.main.addAction(stepAgain);
-    connect(stepAgain, &QAction::triggered, this, [this] {
-        const library::ProgramRecord* tool = w_.editor.currentRecord();
-        if (!strokeGoesOn_ || watching() || !tool) return;
-        w_.workbench.watchNextRun([this, tool] { startWatching(*tool); });
-        stepAgain->setEnabled(false);
+    // The panel's keys are the window's while it sits in the dock, and one key may have only one
+    // owner: F1 is the panel's only while it has the focus, Escape only while a run is watched
+    // (else it drops the selection as before), and F10 during a stroke also watches the stroke's
+    // next run.
+    for (QShortcut* key : panel->findChildren<QShortcut*>()) {
+        if (key->key() == QKeySequence(Qt::Key_F1)) {
+            helpKey_ = key;
+            key->setEnabled(false);
+        } else if (key->key() == QKeySequence(Qt::Key_Escape)) {
+            stopKey_ = key;
+            key->setEnabled(false);
+        } else if (key->key() == QKeySequence(Qt::Key_F10)) {
+            connect(key, &QShortcut::activated, this, &Stepping::stepIntoStroke);
+        }
+    }
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { giveWindowKey(Qt::Key_F1, helpKey_, now && dock->isAncestorOf(now)); });
+    connect(panel, &editor::StepPanel::helpRequested, this, [this] {
+        if (w_.openHelp) w_.openHelp(kSteppingHelpTopic);
     });
 }
 
 bool Stepping::on() const { return StepToggle->isChecked(); }
 
 bool Stepping::watching() const { return panel->running(); }
+
+void Stepping::stepIntoStroke() {
+    const library::ProgramRecord* tool = w_.editor.currentRecord();
+    if (!strokeGoesOn_ || !on() || watching() || !tool || w_.workbench.toolKind() == 0) return;
+    w_.workbench.watchNextRun([this, tool] { startWatching(*tool); });
+}
 
 // ---- tools --------------------------------------------------------------------------------------
 
@@ -89,14 +108,12 @@ void Stepping::strokeStarts() {
     const library::ProgramRecord* tool = w_.editor.currentRecord();
     if (on() && tool && w_.editor.currentKind() == editor::ProgramKind::Tool && w_.workbench.toolKind() != 0)
         w_.workbench.watchNextRun([this, tool] { startWatching(*tool); });
-    updateStepAgain();
 }
 
 void Stepping::strokeEnds() {
     // A band tool's click without a move ran nothing: the next stroke is watched afresh.
     w_.workbench.stopWatching();
     strokeGoesOn_ = false;
-    updateStepAgain();
 }
 
 // ---- effects ------------------------------------------------------------------------------------
@@ -148,12 +165,7 @@ void Stepping::forgetPoint() {
 void Stepping::startWatching(const library::ProgramRecord& record) {
     panel->watch(w_.engine, record.code, w_.library.internalText(record), w_.editor.Sintex->currentIndex(), kHostCells);
     openDock();
-    // The panel's Stop answers Escape while the run is held; the window's own Escape waits.
-    for (QAction* action : w_.main.actions())
-        if (action->isEnabled() && action->shortcut() == QKeySequence(Qt::Key_Escape)) {
-            action->setEnabled(false);
-            silencedKeys_.push_back(action);
-        }
+    setWindowKeysToThePanel(true);
     // Each time the run is held at a new statement, the canvas shows what it has drawn.
     shownStep_ = -1;
     plainMessages_ = w_.engine.hooks.processMessages;
@@ -161,7 +173,6 @@ void Stepping::startWatching(const library::ProgramRecord& record) {
         showHeldRunOnce();
         if (plainMessages_) plainMessages_();
     };
-    updateStepAgain();
 }
 
 // The panel takes room beside the canvas: a window that is not maximized grows by it, as far as
@@ -191,12 +202,17 @@ void Stepping::showHeldRunOnce() {
 void Stepping::runEnded() {
     w_.engine.hooks.processMessages = std::move(plainMessages_);
     plainMessages_ = nullptr;
-    for (QAction* action : silencedKeys_) action->setEnabled(true);
-    silencedKeys_.clear();
-    updateStepAgain();
+    setWindowKeysToThePanel(false);
 }
 
-void Stepping::updateStepAgain() { stepAgain->setEnabled(strokeGoesOn_ && on() && !watching()); }
+// While a run is watched Escape is the panel's Stop, and the window's own Escape waits.
+void Stepping::setWindowKeysToThePanel(bool watched) { giveWindowKey(Qt::Key_Escape, stopKey_, watched); }
+
+void Stepping::giveWindowKey(Qt::Key key, QShortcut* panelKey, bool toThePanel) {
+    if (panelKey) panelKey->setEnabled(toThePanel);
+    for (QAction* action : w_.main.actions())
+        if (action->shortcut() == QKeySequence(key)) action->setEnabled(!toThePanel);
+}
 
 bool Stepping::eventFilter(QObject* watched, QEvent* event) {
     if (watched == dock && event->type() == QEvent::Close && watching()) panel->stop();

@@ -7,12 +7,11 @@
 #include <QPointF>
 
 #include <functional>
-#include <vector>
 
-class QAction;
 class QDockWidget;
 class QLabel;
 class QMainWindow;
+class QShortcut;
 class QToolButton;
 class QWidget;
 
@@ -50,6 +49,7 @@ public:
         zolt::Engine& engine;
         std::function<void()> showHeldRun;     // repaints the canvas with what the held run drew
         std::function<void(int)> runEffect;    // by effect index
+        std::function<void(int)> openHelp;     // at a topic
     };
     explicit Stepping(Window window);
 
@@ -57,7 +57,6 @@ public:
     QLabel* pointNotice;      // while an effect waits for the point to watch
     QDockWidget* dock;
     editor::StepPanel* panel;
-    QAction* stepAgain;       // F10 during a stroke whose watched run has ended
 
     bool on() const;
 
@@ -65,6 +64,8 @@ public:
     // rubber-band tool runs first at the first move).
     void strokeStarts();
     void strokeEnds();
+    // F10 during a stroke whose watched run has ended: the stroke's next run is watched too.
+    void stepIntoStroke();
 
     // An effect chosen from the menu: with Step on it waits for the point to watch, and true is
     // returned; the effect runs at the next press on the canvas.
@@ -84,7 +85,9 @@ private:
     void openDock();
     void runEnded();
     void showHeldRunOnce();
-    void updateStepAgain();
+    void setWindowKeysToThePanel(bool watched);
+    // One owner for a key: the panel's shortcut or the window's own actions on it.
+    void giveWindowKey(Qt::Key key, QShortcut* panelKey, bool toThePanel);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Window w_;
@@ -92,7 +95,8 @@ private:
     bool strokeGoesOn_ = false;  // a tool's stroke: the button is held on the canvas
     long long shownStep_ = -1;   // the panel's newest step the canvas last showed
     std::function<void()> plainMessages_;
-    std::vector<QAction*> silencedKeys_;  // the window's Escape, taken by the panel's Stop
+    QShortcut* stopKey_ = nullptr;  // the panel's Escape
+    QShortcut* helpKey_ = nullptr;  // the panel's F1
 };
 
 }  // namespace painter

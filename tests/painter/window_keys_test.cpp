@@ -2,19 +2,25 @@
 // Escape, and a key during the demonstration.
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "painter/editor/programpanel.h"
+#include "painter/editor/steppanel.h"
 #include "painter/window/canvaswidget.h"
 #include "painter/window/imagewindows.h"
 #include "painter/window/smallwindows.h"
+#include "painter/window/stepping.h"
 #include "painter/workbench/workbench.h"
+#include "platform/qt/errorwindow.h"
 #include "platform/qt/helpwindow.h"
 #include "tests/painter/window_test_support.h"
 
@@ -122,6 +128,72 @@ TEST_F(WindowKeysTest, AKeyDuringTheDemonstrationOnlyStopsIt) {
     window->DemoRunning = false;
     EXPECT_EQ(picture(), drawn);
     EXPECT_FALSE(window->Help->isVisible());
+}
+
+// The stepping panel sits in the window's dock and shares its keys: Escape is its Stop while a
+// run is held and drops the selection again after; F1 on the panel opens the page on stepping,
+// elsewhere the page of the program shown.
+TEST_F(WindowKeysTest, TheSteppingPanelsKeysAndTheWindowsShareItsDock) {
+    window->BBClick(tool("Pencil"));
+    window->stepping().StepToggle->setChecked(true);
+    editor::StepPanel& panel = *window->stepping().panel;
+    ModalAnswers answers;
+    answers.expect<mindloom::TForm8>(1);  // the stopped run
+    QTimer learner;
+    learner.setInterval(0);
+    QObject::connect(&learner, &QTimer::timeout, [&] {
+        if (panel.running() && panel.StepButton->isEnabled()) press(Qt::Key_Escape);
+    });
+    learner.start();
+    window->ImMouseDown(Qt::LeftButton, QPointF(30, 30));
+    window->ImMouseUp(Qt::LeftButton, QPointF(30, 30));
+    learner.stop();
+    EXPECT_TRUE(panel.stoppedByLearner());
+    ASSERT_FALSE(window->stepping().dock->isHidden());
+
+    activate();
+    window->Im->setFocus();
+    press(Qt::Key_F1);
+    EXPECT_EQ(window->Help->shownTopic(), 2) << "the Pencil's page";
+    window->Help->close();
+    activate();
+    panel.Program->setFocus();
+    press(Qt::Key_F1);
+    EXPECT_EQ(window->Help->shownTopic(), 400);
+    window->Help->close();
+
+    activate();
+    window->Im->setFocus();
+    window->stepping().StepToggle->setChecked(false);
+    window->SpeedButton1Click();
+    window->ImMouseDown(Qt::LeftButton, QPointF(10, 10));
+    window->ImMouseMove(Qt::LeftButton, QPointF(60, 40));
+    window->ImMouseUp(Qt::LeftButton, QPointF(60, 40));
+    ASSERT_TRUE(window->workbench().hasSelection());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->workbench().hasSelection());
+}
+
+TEST_F(WindowKeysTest, F5RunsAHeldRunOnAndF10DuringTheStrokeWatchesItsNextRun) {
+    window->BBClick(tool("Pencil"));
+    window->stepping().StepToggle->setChecked(true);
+    editor::StepPanel& panel = *window->stepping().panel;
+    int runsWatched = 0;
+    QObject::connect(&panel, &editor::StepPanel::runEnded, &panel, [&] { ++runsWatched; });
+    QTimer learner;
+    learner.setInterval(0);
+    QObject::connect(&learner, &QTimer::timeout, [&] {
+        if (panel.running() && panel.RunOnButton->isEnabled()) press(Qt::Key_F5);
+    });
+    learner.start();
+    window->ImMouseDown(Qt::LeftButton, QPointF(30, 30));
+    window->ImMouseMove(Qt::LeftButton, QPointF(40, 30));
+    EXPECT_EQ(runsWatched, 1);
+    press(Qt::Key_F10);
+    window->ImMouseMove(Qt::LeftButton, QPointF(50, 30));
+    window->ImMouseMove(Qt::LeftButton, QPointF(60, 30));
+    window->ImMouseUp(Qt::LeftButton, QPointF(60, 30));
+    EXPECT_EQ(runsWatched, 2);
 }
 
 }  // namespace

@@ -99,13 +99,12 @@ TEST_F(WindowTest, LaterRunsOfAStrokeRunOnUntilStepIsPressedAgain) {
     EXPECT_EQ(learner.runsWatched, 1);
     window->ImMouseMove(Qt::LeftButton, {60, 50});
     EXPECT_EQ(learner.runsWatched, 1);
-    ASSERT_TRUE(window->stepping().stepAgain->isEnabled());
-    window->stepping().stepAgain->trigger();
+    window->stepping().stepIntoStroke();  // F10
     window->ImMouseMove(Qt::LeftButton, {80, 50});
     window->ImMouseMove(Qt::LeftButton, {90, 70});
     EXPECT_EQ(learner.runsWatched, 2);
     window->ImMouseUp(Qt::LeftButton, {90, 70});
-    EXPECT_FALSE(window->stepping().stepAgain->isEnabled());
+    window->stepping().stepIntoStroke();  // after the stroke: nothing to watch
     window->ImMouseDown(Qt::LeftButton, kFrom);  // the toggle stays on: the next stroke is watched
     window->ImMouseUp(Qt::LeftButton, kFrom);
     EXPECT_EQ(learner.runsWatched, 3);
