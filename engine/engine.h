@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/area_walk.h"
 #include "engine/errors.h"
 #include "engine/hosts.h"
 #include "engine/instruction.h"
@@ -79,6 +80,13 @@ public:
     // A run of at most `limit` instructions, with no messages and nothing shown; LimitHit when
     // another instruction would have run. `stepsRun`, when given, receives the chain steps run.
     LockRunEnd RunBounded(Instruction* start, long long limit, long long* stepsRun = nullptr);
+    // RunProgram when `limit` is negative; otherwise a run of at most `limit` chain steps, whose
+    // end short of finishing (error 200 at the limit, or a run error) is shown as RunProgram
+    // shows an error.
+    void RunWithLimit(Instruction* start, long long limit);
+    // Runs a program for every point of an area as RunWithLimit runs it once, without setting up
+    // a run for each point. Returns the run error that ended the walk early (shown already), or 0.
+    int RunOverArea(Instruction* start, const AreaWalk& walk);
     // The Stop button during a run.
     void RequestStop();
     // Off: RunProgram and RunBounded run the instruction chain itself, the reference the fast
@@ -174,6 +182,8 @@ private:
     RunPosition runSteps(RunPosition at, long long& budget);
     RunPosition runObservedSteps(RunPosition at, long long& budget);
     template <bool Observed> void runProgram(Instruction* start);
+    template <bool Observed> void runFrom(RunPosition at);
+    template <class RunPoint> int walkArea(const AreaWalk& walk, RunPoint runPoint);
     template <bool Observed> LockRunEnd runBounded(Instruction* start, long long limit, long long* stepsRun);
     void runObservedProgram(Instruction* start);
     LockRunEnd runObservedBounded(Instruction* start, long long limit, long long* stepsRun);

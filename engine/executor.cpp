@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/operation_table.h"
+#include "engine/vector_state.h"
 
 namespace zolt {
 namespace {
@@ -63,8 +64,15 @@ Engine::RunPosition Engine::runSteps(RunPosition at, long long& budget) {
 // run, and the observed form is kept out of line so that runs without one stay as they were.
 template <bool Observed>
 void Engine::runProgram(Instruction* start) {
+    clearUpperVectorState();
+    runFrom<Observed>(Observed ? RunPosition{start, nullptr} : startOf(start));
+}
+
+// A run from a position already found: the body of RunProgram, which an area walk repeats for
+// every point without looking up where the program starts again.
+template <bool Observed>
+void Engine::runFrom(RunPosition at) {
     running_ = true;
-    RunPosition at = Observed ? RunPosition{start, nullptr} : startOf(start);
     long long interval = kFirstMessages;
     long long budget = interval;
     while (!at.ended()) {
@@ -115,6 +123,7 @@ LockRunEnd Engine::RunLock(Instruction* start) {
 
 template <bool Observed>
 LockRunEnd Engine::runBounded(Instruction* start, long long limit, long long* stepsRun) {
+    clearUpperVectorState();
     running_ = true;
     const long long granted = limit < 0 ? std::numeric_limits<long long>::max() : limit;
     long long budget = granted;
@@ -128,6 +137,8 @@ LockRunEnd Engine::runBounded(Instruction* start, long long limit, long long* st
     }
     return running_ ? LockRunEnd::Finished : LockRunEnd::Stopped;
 }
+
+template void Engine::runFrom<false>(RunPosition at);  // for the area walk
 
 [[gnu::noinline]] void Engine::runObservedProgram(Instruction* start) { runProgram<true>(start); }
 
@@ -143,6 +154,11 @@ void Engine::RunProgram(Instruction* start) {
 LockRunEnd Engine::RunBounded(Instruction* start, long long limit, long long* stepsRun) {
     if (observer_) [[unlikely]] return runObservedBounded(start, limit, stepsRun);
     return runBounded<false>(start, limit, stepsRun);
+}
+
+void Engine::RunWithLimit(Instruction* start, long long limit) {
+    if (limit < 0) return RunProgram(start);
+    if (RunBounded(start, limit) != LockRunEnd::Finished && hooks.showError) hooks.showError(runError_);
 }
 
 // The chain, one instruction at a time, telling the observer each statement entered and noting

@@ -35,7 +35,8 @@ struct PixelBuffer {
 
     int stride() const { return (3 * width + 3) / 4 * 4; }
     bool contains(int x, int y) const { return bytes && x >= 0 && y >= 0 && x < width && y < height; }
-    unsigned char* at(int x, int y) const { return bytes + 54 + 3 * x + (height - 1 - y) * stride(); }
+    unsigned char* row(int y) const { return bytes + 54 + (height - 1 - y) * stride(); }
+    unsigned char* at(int x, int y) const { return row(y) + 3 * x; }
 };
 
 // The board game's 20 x 20 board.

@@ -47,6 +47,10 @@ struct LoweredInstruction {
                         // before messages are due sends it through the chain instead
     Instruction* origin = nullptr;  // the first chain instruction this one stands for
     int covers = 1;                 // how many chain instructions, from origin on, it does the work of
+    // A costly pure function's last argument and its value: a call on the same argument bits takes
+    // that value instead of computing it again (lowered::remembered).
+    mutable double lastArgument = 0;
+    mutable double lastValue = 0;
 };
 
 }  // namespace zolt

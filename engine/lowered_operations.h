@@ -3,6 +3,9 @@
 // goes on. Which chain operations take which of them is told by the operation table.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/engine.h"
 #include "engine/lowered.h"
 #include "engine/values.h"
@@ -39,6 +42,25 @@ Step computed(Engine& e, I i) {
         return onward(i);
 }
 
+// A costly pure function of b (sin, ln, sqroot, ...) that remembers its last argument and value:
+// on the same argument bits it takes the value computed then, which is the value it would compute.
+// Only arguments the function accepted are remembered, so a refused one is refused every time.
+// The lowering starts the memory at the value of 0.
+template <Compute compute, Refusal refuses, Into into>
+Step remembered(Engine& e, I i) {
+    const double argument = *i.b;
+    double value = i.lastValue;
+    if (std::bit_cast<std::uint64_t>(argument) != std::bit_cast<std::uint64_t>(i.lastArgument)) [[unlikely]] {
+        if (const int code = refuses(*i.a, argument)) return stop(e, code);
+        value = compute(*i.a, argument);
+        i.lastArgument = argument;
+        i.lastValue = value;
+    }
+    *i.result = value;
+    if constexpr (into == Into::Assignment) *i.target = value;
+    return onward(i);
+}
+
 // Two operators in a row, the second reading its operands (c, d) after the first wrote (such as
 // x+a*c). Neither may refuse its operands.
 template <Compute first, Compute second>
@@ -60,7 +82,9 @@ Step countThenTest(Engine&, I i) {
     return branch(i, test);
 }
 
-// "color" and "point" on the pixel buffer: a = x, b = y; "point" takes its colour from c.
+// "color" and "point" on the pixel buffer: a = x, b = y; "point" takes its colour from c. A point
+// inside the picture is reached through its row directly; any other (outside, NaN, huge) goes
+// through the conversion the chain uses.
 Step colorInBuffer(Engine&, I);
 Step colorInBufferIntoAssignment(Engine&, I);
 Step pointInBuffer(Engine&, I);

@@ -85,6 +85,15 @@ private:
         slot.a = x->operandA;
         slot.b = x->operandB;
         slot.result = x->result;
+        if (operation->shape == OperandShape::OneOperand) {
+            // A function that remembers its last argument starts remembering 0, so 0 must be one
+            // it accepts.
+            if (operation->refusal(0, 0) != 0) {
+                slot.run = lowered::onChain;
+                return oneWay(x->next);
+            }
+            slot.lastValue = operation->compute(0, 0);
+        }
         double value = 0;
         if (isConstant(x->operandA) && isConstant(x->operandB) && fold(x->handler, *x->operandA, *x->operandB, value))
             return lowerFolded(x, slot, value);

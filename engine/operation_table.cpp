@@ -20,9 +20,12 @@ constexpr Operation twoOperands(const char* name) {
              lowered::computed<compute, refuses, lowered::Into::Assignment>,
              lowered::computed<compute, refuses, lowered::Into::Conditional>}};
 }
+// A costly function, whose fast form remembers its last argument and value.
 template <Compute compute, Refusal refuses = refusal::none>
 constexpr Operation oneOperand(const char* name) {
-    return {op::computed<compute, refuses>, name, Shape::OneOperand, compute, refuses, {}};
+    return {op::computed<compute, refuses>, name, Shape::OneOperand, compute, refuses,
+            {lowered::remembered<compute, refuses, lowered::Into::Result>,
+             lowered::remembered<compute, refuses, lowered::Into::Assignment>, nullptr}};
 }
 // A function cheap enough that a call out of line would cost more than it does.
 template <Compute compute>

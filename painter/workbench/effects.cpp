@@ -57,23 +57,10 @@ int Workbench::runPixelBuffer(int width, int height, bool duplicate, const Effec
     runBuffer_ = &writeBuffer_;
     runBufferTarget_ = &im_;
 
-    int error = 0;
+    zolt::AreaWalk walk = areaWalk(width, height, zolt::WalkShape::Inside);
     const double points = double(width) * height;
-    int untilPause = kPointsBetweenPauses;
-    for (*y_ = 0; *y_ < height && !error; *y_ += 1) {
-        for (*x_ = 0; *x_ < width; *x_ += 1) {
-            runOnce();
-            if (!engine_.running()) {
-                error = engine_.runError();
-                break;
-            }
-            if (pause && --untilPause == 0) {
-                untilPause = kPointsBetweenPauses;
-                pause((*y_ * width + *x_ + 1) / points);
-                if ((error = stoppedInPause())) break;
-            }
-        }
-    }
+    if (pause) walk.pause = [&] { pause((*y_ * width + *x_ + 1) / points); };
+    const int error = engine_.RunOverArea(program_.code, walk);
     engine_.writeBuffer = engine_.readBuffer = {};
     runBuffer_ = nullptr;
     // What was changed before an error stays.
@@ -83,35 +70,36 @@ int Workbench::runPixelBuffer(int width, int height, bool duplicate, const Effec
 
 // One row and one column more than the pixel-buffer run; progress steps about every 1/300 of it.
 int Workbench::runOnCanvas(int width, int height, const EffectProgress& progress, const EffectPause& pause) {
-    const int64_t every = int64_t(height) * width / 300;
-    int64_t counter = height / 21 + 1;
-    int step = 0;
+    zolt::AreaWalk walk = areaWalk(width, height, zolt::WalkShape::WithFarEdges);
     const double points = (width + 1.0) * (height + 1.0);
-    int untilPause = kPointsBetweenPauses;
-    for (*y_ = 0; *y_ <= height; *y_ += 1) {
-        for (*x_ = 0; *x_ <= width; *x_ += 1) {
-            if (++counter == every) {
-                counter = -1;
-                ++step;
-                if (progress) progress(step);
-            }
-            runOnce();
-            if (!engine_.running()) return engine_.runError();
-            if (pause && --untilPause == 0) {
-                untilPause = kPointsBetweenPauses;
-                pause((*y_ * (width + 1.0) + *x_ + 1) / points);
-                if (const int error = stoppedInPause()) return error;
-            }
-        }
+    if (pause) walk.pause = [&] { pause((*y_ * (width + 1.0) + *x_ + 1) / points); };
+    // A counter that starts at height / 21 + 1 and steps before every point; reaching `every` it
+    // shows the next step and starts again from -1.
+    const int64_t every = int64_t(height) * width / 300;
+    const int64_t counterStart = height / 21 + 1;
+    int step = 0;
+    if (progress && every > counterStart) {
+        walk.firstProgress = every - counterStart;
+        walk.progressEvery = every + 1;
+        walk.progress = [&] { progress(++step); };
     }
-    return 0;
+    return engine_.RunOverArea(program_.code, walk);
 }
 
-int Workbench::stoppedInPause() {
-    if (engine_.running()) return 0;
-    const int error = engine_.runError();
-    if (engine_.hooks.showError) engine_.hooks.showError(error);
-    return error;
+zolt::AreaWalk Workbench::areaWalk(int width, int height, zolt::WalkShape shape) {
+    zolt::AreaWalk walk;
+    if (watch_.effectPoint) {  // the run at that point is watched
+        walk.beforePoint = [this] { beginRun(); };
+        walk.afterPoint = [this] { endRun(); };
+    }
+    walk.x = x_;
+    walk.y = y_;
+    walk.width = width;
+    walk.height = height;
+    walk.shape = shape;
+    walk.stepLimit = stepLimit_;
+    walk.pauseEvery = kPointsBetweenPauses;
+    return walk;
 }
 
 }  // namespace painter

@@ -124,12 +124,19 @@ void Workbench::runProgram() {
 // One run of the current program; past the step limit it stops with error 200, shown as a run
 // error is.
 void Workbench::runOnce() {
-    const RunWatcher watched = takeWatchedRun();
-    if (watched) watched();
-    if (stepLimit_ < 0) engine_.RunProgram(program_.code);
-    else if (engine_.RunBounded(program_.code, stepLimit_) != zolt::LockRunEnd::Finished && engine_.hooks.showError)
-        engine_.hooks.showError(engine_.runError());
-    if (watched) engine_.setStepObserver(nullptr);
+    beginRun();
+    engine_.RunWithLimit(program_.code, stepLimit_);
+    endRun();
+}
+
+// The watched run gets its observer right before it starts, and loses it when it is over.
+void Workbench::beginRun() {
+    watchedRun_ = takeWatchedRun();
+    if (watchedRun_) watchedRun_();
+}
+void Workbench::endRun() {
+    if (watchedRun_) engine_.setStepObserver(nullptr);
+    watchedRun_ = {};
 }
 
 // Only the band rectangle is restored from ImP and copied to the canvas, so a move costs what the

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/area_walk.h"
 #include "painter/canvas/canvas.h"
 #include "painter/canvas/painterhost.h"
 #include "painter/canvas/pixelbuffer.h"
@@ -207,6 +208,9 @@ private:
     void runOnce();
     // Whether the run about to start is the one watched; its watcher is taken off the watch.
     RunWatcher takeWatchedRun();
+    // Around each run of a tool's or an effect's program: the watched one gets its observer.
+    void beginRun();
+    void endRun();
     void frameOff();
     void frameOn() { frameOff(); }
     void drawPlaced(const QPoint& at);
@@ -215,8 +219,8 @@ private:
     void setBrushCell(int color);
     int runPixelBuffer(int width, int height, bool duplicate, const EffectPause& pause);
     int runOnCanvas(int width, int height, const EffectProgress& progress, const EffectPause& pause);
-    // After a pause: 0 to go on, or the error of a stop asked for during it (shown).
-    int stoppedInPause();
+    // The walk of an effect over width x height points with the program's x and y and the step limit.
+    zolt::AreaWalk areaWalk(int width, int height, zolt::WalkShape shape);
 
     zolt::Engine& engine_;
     Clipboard& clipboard_;
@@ -236,6 +240,7 @@ private:
         std::optional<QPoint> effectPoint;
     };
     Watch watch_;
+    RunWatcher watchedRun_;  // of the run going on
     bool effectRunning_ = false;
     // The pixel buffer a run draws on, and the picture it goes into when the run ends.
     const PixelBuffer* runBuffer_ = nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -72,12 +73,54 @@ private:
     int cells_[20][20];
 };
 
+// An effect's walk over its area as the painter's own loops ran it, point by point through the
+// one-run calls: the reference the engine's walk is checked against.
+inline int referenceWalk(Engine& e, Instruction* start, const AreaWalk& walk) {
+    const bool farEdges = walk.shape == WalkShape::WithFarEdges;
+    Cell& x = *walk.x;
+    Cell& y = *walk.y;
+    long long started = 0, nextProgress = walk.firstProgress, untilPause = walk.pauseEvery;
+    int error = 0;
+    for (y = 0; (farEdges ? y <= walk.height : y < walk.height) && !error; y += 1) {
+        for (x = 0; farEdges ? x <= walk.width : x < walk.width; x += 1) {
+            if (walk.progress && ++started == nextProgress) {
+                nextProgress += walk.progressEvery;
+                walk.progress();
+            }
+            if (walk.stepLimit < 0) e.RunProgram(start);
+            else if (e.RunBounded(start, walk.stepLimit) != LockRunEnd::Finished && e.hooks.showError)
+                e.hooks.showError(e.runError());
+            if (!e.running()) {
+                error = e.runError();
+                break;
+            }
+            if (walk.pause && --untilPause == 0) {
+                untilPause = walk.pauseEvery;
+                walk.pause();
+                if (!e.running()) {
+                    error = e.runError();
+                    if (e.hooks.showError) e.hooks.showError(error);
+                    break;
+                }
+            }
+        }
+        if (error && farEdges) return error;
+    }
+    return error;
+}
+
+inline std::string bits(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
 // One engine with tracing hosts, a 7 x 5 pixel buffer and hooks that stop a run at its second
 // message point, so an endless loop ends after 100,100 chain steps.
 class TracedEngine {
 public:
     TracedEngine(VocabularyKind vocabulary, char drawMode, bool fast)
-        : engine(vocabulary), painter_(trace), board_(trace), read_(54 + 24 * 5), write_(54 + 24 * 5) {
+        : engine(vocabulary), reference(!fast), painter_(trace), board_(trace), read_(54 + 24 * 5), write_(54 + 24 * 5) {
         engine.setFastForm(fast);
         engine.setDrawMode(drawMode);
         engine.painter = &painter_;
@@ -101,6 +144,33 @@ public:
         engine.RunProgram(engine.entryInstruction());
         trace.add("ran", {engine.running(), engine.runError()});
     }
+    // An effect's walk over the 7 x 5 buffer, or one row and column more with its far edges: the
+    // reference engine walks point by point as the painter did, the other through RunOverArea.
+    // Pauses come every few points and stop the walk at `stopAtPause` (a walk that never ends, as
+    // one whose program keeps setting x back, ends there too).
+    void walk(WalkShape shape, long long stepLimit, int stopAtPause) {
+        messagePoints_ = 0;
+        AreaWalk walk;
+        walk.x = &engine.cell("x");
+        walk.y = &engine.cell("y");
+        walk.width = 7;
+        walk.height = 5;
+        walk.shape = shape;
+        walk.stepLimit = stepLimit;
+        int pauses = 0;
+        walk.pauseEvery = 3;
+        walk.pause = [&] {
+            trace.add("pause at " + bits(*walk.x) + " " + bits(*walk.y));
+            if (++pauses == stopAtPause) engine.RequestStop();
+        };
+        walk.firstProgress = 2;
+        walk.progressEvery = 5;
+        walk.progress = [&] { trace.add("progress at " + bits(*walk.x) + " " + bits(*walk.y)); };
+        Instruction* start = engine.entryInstruction();
+        const int error = reference ? referenceWalk(engine, start, walk) : engine.RunOverArea(start, walk);
+        trace.add("walked", {error, engine.running(), engine.runError()});
+        trace.add("at " + bits(*walk.x) + " " + bits(*walk.y));
+    }
     void runBounded(long long limit) {
         trace.add("bounded", {static_cast<int>(engine.RunBounded(engine.entryInstruction(), limit)),
                               engine.runError()});
@@ -120,6 +190,7 @@ public:
 
     Engine engine;
     Trace trace;
+    const bool reference;  // runs the chain, and walks areas point by point
 
 private:
     TracingPainter painter_;
@@ -166,6 +237,14 @@ inline void exercise(TracedEngine& t, std::string_view text) {
                 running = e.running();
             }
         }
+        t.walk(WalkShape::Inside, -1, 50);
+        t.walk(WalkShape::WithFarEdges, -1, 50);
+        t.walk(WalkShape::Inside, 40, 50);
+        t.walk(WalkShape::WithFarEdges, 7, 4);
+        e.originX = 2;  // as for a selection
+        e.originY = -1;
+        t.walk(WalkShape::Inside, -1, 5);
+        e.originX = e.originY = 0;
     }
     for (long long limit : {0, 1, 2, 3, 4, 5, 7, 11, 1000}) t.runBounded(limit);
 }

@@ -85,6 +85,19 @@ TEST(ChainAndFastForm, AgreeWhereInstructionsAreJoined) {
         "s=square(x,y);ifdo(s$empty)move(x,y);d_a_l:pusto();",
         "k=k+1;ifdo(k>3)move(25,1);d_a_l:pusto();",
         "5=3;r=5;",                                             // an assignment to a literal
+        // The pixel buffer off its rows: halves, edges, NaN, huge coordinates and colours.
+        "i=exp(1000);n=i-i;point(x-0.5,y,color(x+0.5,y-0.5));point(n,y,1);point(x,y,n);m=color(n,1);"
+        "k=color(1e300,-1e300);point(x,i,3);point(-i,y,4);point(x,y,i);",
+        "point(x*1e10,y,x);point(7-x-0.25,y,-1);point(x,y,2^31);point(x,4.99,1e20);point(x,y,-0.5);"
+        "point(x,y+0.999,16777216*3+x*7.5);k=color(6.999,x-1);",
+        // Costly functions on arguments that repeat, change sign of zero or NaN, and get refused.
+        "r=sin(a);s=sin(a)+cos(a);t=ln(abs(x-3)-1);u=sqroot(y-2);v=exp(x*300);w=arcsin(x/6);q=tg(y);",
+        "i=exp(1000);n=i-i;m=-n;r=sin(n);s=sin(m);z=0*(0-1);t=sqroot(z);u=sqroot(0);v=ln(z);w=sin(z);q=arctg(m);",
+        "an=20*3.14159265359/180;"
+        "point(x,y,color((x-a/2)*cos(an)-(y-b/2)*sin(an)+a/2,(x-a/2)*sin(an)+(y-b/2)*cos(an)+b/2));",
+        "x=x+2;point(x,y,color(x,y)+1);",                      // a walk the program hurries
+        "ifdo(x>2)y=y+1;d_a_l:pusto();m=sin(y);",
+        "x=0;",                                                 // and one it never lets end
     };
     for (const char* program : programs) {
         for (VocabularyKind vocabulary : {VocabularyKind::Painter, VocabularyKind::Board})

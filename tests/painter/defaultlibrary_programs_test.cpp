@@ -3,7 +3,9 @@
 // share of the picture, and every tool draws inside its band rectangle.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -69,6 +71,34 @@ TEST(DefaultEffects, EveryEffectFinishesWithoutARunError) {
         EXPECT_EQ(bench.run(r.name), 0) << r.name;
     }
     EXPECT_TRUE(bench.shownErrors.empty());
+}
+
+// pictor runs an effect through the engine's walk over the fast form, with the costly functions
+// remembering their last argument; the reference runs the instruction chain point by point, as
+// effects ran before. Every effect must give the same picture and leave every cell the same, bit
+// for bit, over the whole picture and over a selection.
+TEST(DefaultEffects, GiveWhatThePointByPointChainRunGives) {
+    const auto cellBits = [](const zolt::Engine& engine) {
+        std::vector<std::uint64_t> bits;
+        for (const double value : engine.cellValues()) bits.push_back(std::bit_cast<std::uint64_t>(value));
+        return bits;
+    };
+    DefaultBench probe(1, 1);
+    for (const library::ProgramRecord& r : probe.lib.effects) {
+        for (const bool selected : {false, true}) {
+            DefaultBench fast(29, 21), reference(29, 21);
+            reference.engine.setFastForm(false);
+            for (DefaultBench* bench : {&fast, &reference}) {
+                bench->wb.openImage(testPicture(29, 21));
+                if (!selected) continue;
+                bench->wb.makeSelectCurrent();
+                bench->drag({4, 3}, {{21, 15}});
+            }
+            EXPECT_EQ(fast.run(r.name), reference.run(r.name)) << r.name;
+            EXPECT_TRUE(fast.picture() == reference.picture()) << r.name << (selected ? " on a selection" : "");
+            EXPECT_EQ(cellBits(fast.engine), cellBits(reference.engine)) << r.name;
+        }
+    }
 }
 
 TEST(DefaultEffects, PairsThatUndoEachOtherRestoreThePicture) {
