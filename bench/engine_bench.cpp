@@ -63,6 +63,33 @@ void Negative(benchmark::State& state, bool fast) {
 BENCHMARK_CAPTURE(Negative, fast, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Negative, OnChain, false)->Unit(benchmark::kMillisecond);
 
+// "Negative" as effects run now: the engine walks the area itself (one call for every point),
+// over a full-HD buffer.
+void NegativeWalk(benchmark::State& state) {
+    constexpr int kWidth = 1920, kHeight = 1080;
+    zolt::Engine engine(zolt::VocabularyKind::Painter);
+    engine.setDrawMode('b');
+    if (engine.CompileProgram("point(x,y,white-color(x,y));") != 0) return state.SkipWithError("compile failed");
+    const int stride = (3 * kWidth + 3) / 4 * 4;
+    std::vector<unsigned char> picture(54 + size_t(stride) * kHeight);
+    for (size_t k = 0; k < picture.size(); ++k) picture[k] = static_cast<unsigned char>(k % 251);
+    engine.readBuffer = engine.writeBuffer = {picture.data(), kWidth, kHeight};
+    zolt::AreaWalk walk;
+    walk.x = &engine.cell("x");
+    walk.y = &engine.cell("y");
+    walk.width = kWidth;
+    walk.height = kHeight;
+    walk.pauseEvery = 4096;
+    walk.pause = [] {};
+    for (auto _ : state)
+        if (engine.RunOverArea(engine.entryInstruction(), walk) != 0) return state.SkipWithError("run error");
+    benchmark::DoNotOptimize(picture.data());
+    state.counters["ns_per_pixel"] = benchmark::Counter(
+        static_cast<double>(kWidth) * kHeight * state.iterations(),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(NegativeWalk)->Unit(benchmark::kMillisecond);
+
 void ShortRun(benchmark::State& state) {
     zolt::Engine engine(zolt::VocabularyKind::Painter);
     if (engine.CompileProgram("r=x*y;s=r;t=s;") != 0) return state.SkipWithError("compile failed");

@@ -3,6 +3,7 @@
 #include "engine/area_walk.h"
 
 #include "engine/engine.h"
+#include "engine/lowered.h"
 #include "engine/vector_state.h"
 
 namespace zolt {
@@ -57,7 +58,20 @@ int Engine::RunOverArea(Instruction* start, const AreaWalk& walk) {
     if (observer_ || walk.stepLimit >= 0 || !fastForm_)
         return walkArea(walk, [&] { RunWithLimit(start, walk.stepLimit); });
     const RunPosition entry = startOf(start);
-    return walkArea(walk, [&] { runFrom<false>(entry); });
+    if (!entry.fast) return walkArea(walk, [&] { runFrom<false>(entry, kFirstMessages); });
+    // The fast form runs here as runSteps runs it while far from a message point; a point that
+    // comes near one goes on in runFrom, with the steps it has left.
+    return walkArea(walk, [this, first = entry.fast] {
+        running_ = true;
+        long long budget = kFirstMessages;
+        for (const LoweredInstruction* f = first; f;) {
+            const Step step = f->run(*this, *f);
+            f = step.next;
+            budget -= step.steps;
+            if (budget < kMostStepsOfOne && f) [[unlikely]] return runFrom<false>({nullptr, f}, budget);
+        }
+        if (!running_ && runError_ != kMoveMade && hooks.showError) hooks.showError(runError_);
+    });
 }
 
 }  // namespace zolt

@@ -182,7 +182,9 @@ private:
     RunPosition runSteps(RunPosition at, long long& budget);
     RunPosition runObservedSteps(RunPosition at, long long& budget);
     template <bool Observed> void runProgram(Instruction* start);
-    template <bool Observed> void runFrom(RunPosition at);
+    template <bool Observed> void runFrom(RunPosition at, long long budget);
+    static constexpr long long kFirstMessages = 100000;  // chain steps before the first message processing
+    static constexpr long long kLaterMessages = 100;     // and between the later ones
     template <class RunPoint> int walkArea(const AreaWalk& walk, RunPoint runPoint);
     template <bool Observed> LockRunEnd runBounded(Instruction* start, long long limit, long long* stepsRun);
     void runObservedProgram(Instruction* start);

@@ -9,12 +9,6 @@
 #include "engine/vector_state.h"
 
 namespace zolt {
-namespace {
-
-constexpr long long kFirstMessages = 100000;  // chain steps before the first message processing
-constexpr long long kLaterMessages = 100;     // and between the later ones
-
-}  // namespace
 
 Engine::RunPosition Engine::startOf(Instruction* start) const {
     if (fastForm_ && start && start->lowered) return {nullptr, start->lowered};
@@ -65,16 +59,16 @@ Engine::RunPosition Engine::runSteps(RunPosition at, long long& budget) {
 template <bool Observed>
 void Engine::runProgram(Instruction* start) {
     clearUpperVectorState();
-    runFrom<Observed>(Observed ? RunPosition{start, nullptr} : startOf(start));
+    runFrom<Observed>(Observed ? RunPosition{start, nullptr} : startOf(start), kFirstMessages);
 }
 
-// A run from a position already found: the body of RunProgram, which an area walk repeats for
-// every point without looking up where the program starts again.
+// A run from a position already found, with `budget` chain steps left before the first message
+// processing: the body of RunProgram, which an area walk enters for every point that its own loop
+// over the fast form does not finish.
 template <bool Observed>
-void Engine::runFrom(RunPosition at) {
+void Engine::runFrom(RunPosition at, long long budget) {
     running_ = true;
     long long interval = kFirstMessages;
-    long long budget = interval;
     while (!at.ended()) {
         at = Observed ? runObservedSteps(at, budget) : runSteps(at, budget);
         if (budget > 0) break;
@@ -138,7 +132,7 @@ LockRunEnd Engine::runBounded(Instruction* start, long long limit, long long* st
     return running_ ? LockRunEnd::Finished : LockRunEnd::Stopped;
 }
 
-template void Engine::runFrom<false>(RunPosition at);  // for the area walk
+template void Engine::runFrom<false>(RunPosition at, long long budget);  // for the area walk
 
 [[gnu::noinline]] void Engine::runObservedProgram(Instruction* start) { runProgram<true>(start); }
 
