@@ -14,12 +14,16 @@ JOBS     ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libbenchmark-dev qt6-base-dev libqt6printsupport6 \
             libgl-dev xvfb xauth lua5.4 hyperfine desktop-file-utils appstream dpkg-dev file
 
-.PHONY: all deps build run test test-fast sanitize-test fuzz-build fuzz-smoke bench fuzz clean install package package-test
+# The peers the benchmarks are measured against (make bench only): ImageMagick, G'MIC, LuaJIT.
+BENCH_PACKAGES := imagemagick gmic lua5.4 luajit
+
+.PHONY: all deps bench-deps build run test test-fast sanitize-test fuzz-build fuzz-smoke bench fuzz clean install package package-test
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+# Installs the Debian packages of a list that are missing (as root), or names them.
+define install-missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing:" $$missing; \
@@ -28,6 +32,10 @@ deps:
 	    echo "Missing packages. Install them with:"; echo "  sudo apt-get install -y" $$missing; exit 1; \
 	  fi; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -56,7 +64,10 @@ package: build
 package-test: package
 	packaging/package_test.sh $(BUILD)/package $$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(BUILD)/CMakeCache.txt)
 
-bench: build
+bench-deps:
+	$(call install-missing,$(BENCH_PACKAGES))
+
+bench: build bench-deps
 	bench/run_all.sh $(BUILD)
 
 # The libFuzzer targets (clang, ASan + UBSan) over the Qt-free core and the picture reader, and
