@@ -294,8 +294,9 @@ void StepPanel::showStatus() {
     } else if (history_.atNewest() && history_.ended() && !endText_.isEmpty()) {
         text = endText_;
     } else if (history_.atNewest() && history_.ended()) {
-        text = stoppedByLearner_ ? tr("Stopped after %1 statements").arg(history_.newestStepNumber() - 1)
-                                 : tr("The run ended after %1 statements").arg(history_.newestStepNumber() - 1);
+        const long long count = history_.newestStepNumber() - 1;
+        const QString statements = count == 1 ? tr("1 statement") : tr("%1 statements").arg(count);
+        text = stoppedByLearner_ ? tr("Stopped after %1").arg(statements) : tr("The run ended after %1").arg(statements);
     } else if (history_.atNewest()) {
         text = mode_ == Mode::RunningOn ? tr("Running on") : tr("Statement %1").arg(history_.stepNumber());
     } else {
