@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
@@ -70,8 +71,8 @@ Stepping::Stepping(Window window) : QObject(&window.main), w_(std::move(window))
 
     // The panel's keys are the window's while it sits in the dock, and one key may have only one
     // owner: F1 is the panel's only while it has the focus, Escape only while a run is watched
-    // (else it drops the selection as before), and F10 during a stroke also watches the stroke's
-    // next run.
+    // (else it drops the selection as before), and F10 is the panel's Step while the panel has a
+    // step to take, else during a stroke it watches the stroke's next run.
     for (QShortcut* key : panel->findChildren<QShortcut*>()) {
         if (key->key() == QKeySequence(Qt::Key_F1)) {
             helpKey_ = key;
@@ -80,7 +81,13 @@ Stepping::Stepping(Window window) : QObject(&window.main), w_(std::move(window))
             stopKey_ = key;
             key->setEnabled(false);
         } else if (key->key() == QKeySequence(Qt::Key_F10)) {
-            connect(key, &QShortcut::activated, this, &Stepping::stepIntoStroke);
+            disconnect(key, &QShortcut::activated, nullptr, nullptr);
+            connect(key, &QShortcut::activated, this, [this] {
+                if (panel->StepButton->isEnabled())
+                    panel->StepButton->click();
+                else
+                    stepIntoStroke();
+            });
         }
     }
     connect(qApp, &QApplication::focusChanged, this,

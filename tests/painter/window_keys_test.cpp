@@ -196,5 +196,32 @@ TEST_F(WindowKeysTest, F5RunsAHeldRunOnAndF10DuringTheStrokeWatchesItsNextRun) {
     EXPECT_EQ(runsWatched, 2);
 }
 
+TEST_F(WindowKeysTest, F10AfterSteppingBackThroughAStrokesRunOnlyStepsForwardInThePanel) {
+    window->BBClick(tool("Pencil"));
+    window->stepping().StepToggle->setChecked(true);
+    editor::StepPanel& panel = *window->stepping().panel;
+    int runsWatched = 0;
+    QObject::connect(&panel, &editor::StepPanel::runEnded, &panel, [&] { ++runsWatched; });
+    QTimer learner;
+    learner.setInterval(0);
+    QObject::connect(&learner, &QTimer::timeout, [&] {
+        if (panel.running() && panel.RunOnButton->isEnabled()) press(Qt::Key_F5);
+    });
+    learner.start();
+    window->ImMouseDown(Qt::LeftButton, QPointF(30, 30));
+    ASSERT_EQ(runsWatched, 1);
+    const long long newest = panel.history().newestStepNumber();
+    press(Qt::SHIFT | Qt::Key_F10);
+    ASSERT_LT(panel.history().stepNumber(), newest);
+    press(Qt::Key_F10);  // forward through the recorded run: the stroke's next run stays plain
+    EXPECT_TRUE(panel.history().atNewest());
+    window->ImMouseMove(Qt::LeftButton, QPointF(40, 30));
+    EXPECT_EQ(runsWatched, 1);
+    press(Qt::Key_F10);  // nothing left to step through: now the next run is watched
+    window->ImMouseMove(Qt::LeftButton, QPointF(50, 30));
+    window->ImMouseUp(Qt::LeftButton, QPointF(50, 30));
+    EXPECT_EQ(runsWatched, 2);
+}
+
 }  // namespace
 }  // namespace paintertest
