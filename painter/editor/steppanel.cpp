@@ -262,8 +262,13 @@ void StepPanel::markStatement() {
         mark.cursor.setPosition(shownPosition(written_.text, span.end), QTextCursor::KeepAnchor);
         mark.format.setBackground(history_.atNewest() && history_.ended() ? kEndColour : kStatementColour);
         marks.push_back(mark);
+        // The statement's end comes into view first, then its beginning, so that a statement
+        // wider than the view shows from its start, whichever way the learner steps.
         QTextCursor caret = mark.cursor;
         caret.clearSelection();
+        Program->setTextCursor(caret);
+        Program->ensureCursorVisible();
+        caret.setPosition(mark.cursor.anchor());
         Program->setTextCursor(caret);
         Program->ensureCursorVisible();
     }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -269,6 +270,27 @@ TEST(StepPanel, PastItsBoundStepBackSaysTheOldestStepsAreGone) {
     while (panel.StepButton->isEnabled()) panel.StepButton->click();
     EXPECT_EQ(marked(panel), "b=s;");
     EXPECT_EQ(rows(panel)[3], "b=20*");
+}
+
+TEST(StepPanel, AStatementSteppedBackToShowsFromItsStartInANarrowView) {
+    StepPanel panel;
+    panel.resize(360, 300);
+    panel.show();
+    // One line, wider than the view, whose first statement is wider than half of it.
+    const std::string firstStatement = "s=1111111111*0+2222222222*0+3333333333*0;";
+    Watched run(firstStatement + kLoop.substr(4));
+    run.watchIn(panel);
+    Learner learner(panel);
+    learner.press(panel.RunOnButton);
+    learner.start();
+    run.run();
+    ASSERT_GT(panel.Program->horizontalScrollBar()->value(), 0) << "the last statement lies to the right";
+
+    while (panel.BackButton->isEnabled()) panel.BackButton->click();
+    ASSERT_EQ(marked(panel), firstStatement);
+    QTextCursor start(panel.Program->document());
+    start.setPosition(static_cast<int>(panel.markedSpan().begin));
+    EXPECT_GE(panel.Program->cursorRect(start).left(), 0) << "the statement's start is scrolled out of view";
 }
 
 TEST(StepPanel, ShowsTheProgramInTheLearnersSyntax) {
