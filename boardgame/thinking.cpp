@@ -74,6 +74,7 @@ void TForm1::createThinking() {
     thinkingView->tipOf = [this](Square s) { return squareButton(s.column, s.row)->toolTip(); };
     StepWindow = new SquareStepWindow(this);
     connect(StepWindow, &SquareStepWindow::helpRequested, this, &TForm1::showThinkingHelp);
+    connect(Sintex, &QComboBox::currentIndexChanged, StepWindow->Panel, &editor::StepPanel::showInSyntax);
 
     connect(showThinking, &QAction::toggled, this, &TForm1::ThinkingBoxClick);
     connect(ThinkingBox, &QCheckBox::toggled, showThinking, &QAction::setChecked);

@@ -125,8 +125,10 @@ bool StepPanel::watch(zolt::Engine& engine, zolt::Instruction* entry, std::strin
     if (running()) return false;
     const std::vector<zolt::StatementSpan> statements = engine.statementsFrom(entry);
     placed_ = syntaxIndex >= 0;
+    internalText_ = internalText;
+    vocabulary_ = engine.vocabulary().kind;
     if (placed_) {
-        written_ = zolt::syntax::writeWithStatements(syntaxIndex, internalText, statements, engine.vocabulary().kind);
+        written_ = zolt::syntax::writeWithStatements(syntaxIndex, internalText, statements, vocabulary_);
     } else {
         written_ = {std::string(internalText), statements, statements};
     }
@@ -236,6 +238,13 @@ void StepPanel::stop() {
 void StepPanel::closeEvent(QCloseEvent* event) {
     stop();  // a run nobody watches any more ends as a stop
     QWidget::closeEvent(event);
+}
+
+void StepPanel::showInSyntax(int syntaxIndex) {
+    if (!placed_ || syntaxIndex < 0) return;
+    written_ = zolt::syntax::writeWithStatements(syntaxIndex, internalText_, written_.internal, vocabulary_);
+    Program->setPlainText(displayedText(written_.text));
+    markStatement();
 }
 
 void StepPanel::setEndText(const QString& text) {

@@ -61,6 +61,10 @@ public:
     const std::string& shownText() const { return written_.text; }
     zolt::StatementSpan markedSpan() const;
 
+    // The program shown anew as the writer of `syntaxIndex` writes it, at the same step: the
+    // learner switched the editor's syntax. A panel showing the internal text keeps it.
+    void showInSyntax(int syntaxIndex);
+
     // What the status line says at the run's end (for instance why a lock's attempt ended there);
     // empty: how many statements ran. Kept until the next watch().
     void setEndText(const QString& text);
@@ -105,6 +109,8 @@ private:
     zolt::Engine* engine_ = nullptr;
     zolt::StepHistory history_;
     zolt::syntax::WrittenProgram written_;
+    std::string internalText_;  // what written_ was written from
+    zolt::VocabularyKind vocabulary_ = zolt::VocabularyKind::Painter;
     bool placed_ = false;  // written_ maps internal spans to shown ones (a syntax was given)
     Mode mode_ = Mode::Stepping;
     bool waiting_ = false;      // the live run is paused at the newest step

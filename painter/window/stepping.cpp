@@ -68,6 +68,7 @@ Stepping::Stepping(Window window) : QObject(&window.main), w_(std::move(window))
     dock->hide();
     dock->installEventFilter(this);  // closing the dock during a run stops it
     connect(panel, &editor::StepPanel::runEnded, this, &Stepping::runEnded);
+    connect(w_.editor.Sintex, &QComboBox::currentIndexChanged, panel, &editor::StepPanel::showInSyntax);
 
     // The panel's keys are the window's while it sits in the dock, and one key may have only one
     // owner: F1 is the panel's only while it has the focus, Escape only while a run is watched

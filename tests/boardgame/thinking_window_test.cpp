@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "boardgame/core/position.h"
 #include "boardgame/squarestepwindow.h"
 #include "boardgame/thinkingview.h"
+#include "painter/editor/programedit.h"
 #include "painter/editor/steppanel.h"
 #include "platform/qt/errorwindow.h"
 #include "platform/qt/helpwindow.h"
@@ -337,6 +339,19 @@ TEST_F(ThinkingTest, SquaresRunEndSaysWhatCameOfIt) {
     stepSquare({1, 0}, [this] { panel().runOn(); });
     EXPECT_TRUE(panel().Status->text().startsWith("The run ended with an error, which ended the turn: Out field"))
         << panel().Status->text().toStdString();
+}
+
+TEST_F(ThinkingTest, TheSteppedRunFollowsTheSyntaxChosenAfterIt) {
+    usePlayer("If X=3 and Y=2 Then Move(X,Y);");
+    window->showThinking->trigger();
+    click(9, 9);
+    stepSquare({2, 1}, [this] { panel().runOn(); });
+    const QString shown = panel().Program->toPlainText();
+    const int syntax = window->Sintex->currentIndex();
+    window->Sintex->setCurrentIndex((syntax + 2) % window->Sintex->count());
+    EXPECT_NE(panel().Program->toPlainText(), shown);
+    window->Sintex->setCurrentIndex(syntax);
+    EXPECT_EQ(panel().Program->toPlainText(), shown);
 }
 
 TEST_F(ThinkingTest, KeysShowTheThinkingAndItsHelp) {

@@ -309,5 +309,29 @@ TEST(StepPanel, ShowsTheProgramInTheLearnersSyntax) {
     EXPECT_TRUE(learner.done());
 }
 
+TEST(StepPanel, FollowsTheLearnersSyntaxWhenItChangesAtTheSameStep) {
+    StepPanel panel;
+    Watched run(kLoop);
+    run.watchIn(panel, 1);
+    Learner learner(panel);
+    learner.press(panel.RunOnButton);
+    learner.start();
+    run.run();
+    panel.BackButton->click();
+    panel.BackButton->click();
+    const QString before = panel.Program->toPlainText();
+    const std::string markedBefore = marked(panel);
+    const long long step = panel.history().stepNumber();
+
+    panel.showInSyntax(3);
+    EXPECT_NE(panel.Program->toPlainText(), before);
+    EXPECT_NE(marked(panel), markedBefore);
+    EXPECT_FALSE(marked(panel).empty());
+    EXPECT_EQ(panel.history().stepNumber(), step);
+    panel.showInSyntax(1);
+    EXPECT_EQ(panel.Program->toPlainText(), before);
+    EXPECT_EQ(marked(panel), markedBefore);
+}
+
 }  // namespace
 }  // namespace editor

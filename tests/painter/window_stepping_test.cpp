@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -11,6 +12,8 @@
 
 #include <functional>
 
+#include "painter/editor/programedit.h"
+#include "painter/editor/programpanel.h"
 #include "painter/editor/steppanel.h"
 #include "painter/window/imagewindows.h"
 #include "painter/window/stepping.h"
@@ -108,6 +111,20 @@ TEST_F(WindowTest, LaterRunsOfAStrokeRunOnUntilStepIsPressedAgain) {
     window->ImMouseDown(Qt::LeftButton, kFrom);  // the toggle stays on: the next stroke is watched
     window->ImMouseUp(Qt::LeftButton, kFrom);
     EXPECT_EQ(learner.runsWatched, 3);
+}
+
+TEST_F(WindowTest, TheSteppedRunFollowsTheSyntaxChosenAfterIt) {
+    window->BBClick(tool("Sinusoid"));
+    window->stepping().StepToggle->setChecked(true);
+    Learner learner(*window, [](editor::StepPanel& panel) { panel.RunOnButton->click(); });
+    stroke(kFrom, kThrough);
+    ASSERT_EQ(learner.runsWatched, 1);
+    const QString shown = window->stepping().panel->Program->toPlainText();
+    const int syntax = window->panel->Sintex->currentIndex();
+    window->panel->Sintex->setCurrentIndex((syntax + 2) % window->panel->Sintex->count());
+    EXPECT_NE(window->stepping().panel->Program->toPlainText(), shown);
+    window->panel->Sintex->setCurrentIndex(syntax);
+    EXPECT_EQ(window->stepping().panel->Program->toPlainText(), shown);
 }
 
 int effectNamed(TForm1& window, const char* name) {
