@@ -18,6 +18,11 @@ for program in pictor quinto zolt zoltc; do
   [ "$answer" = "$program (Mindloom) $version" ] || fail "$program --version said '$answer'"
   [ -f /usr/share/man/man1/$program.1.gz ] || [ -f /usr/share/man/man1/$program.1 ] || fail "no manual page for $program"
 done
+# zoltc hands effect and tool over to zoltc-pictures, installed out of the way of the PATH.
+[ -x /usr/lib/mindloom/zoltc-pictures ] || fail "/usr/lib/mindloom/zoltc-pictures is missing"
+picture=$(mktemp --suffix=.bmp)
+/usr/bin/zoltc effect Negative /usr/share/mindloom/samples/picture.png "$picture" || fail "zoltc effect does not run"
+rm -f "$picture"
 for app in Pictor Quinto Zolt; do
   desktop=/usr/share/applications/org.mindloom.$app.desktop
   [ -f "$desktop" ] || fail "$desktop is missing"

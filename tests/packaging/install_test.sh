@@ -28,6 +28,12 @@ for program in pictor quinto zolt zoltc; do
   done < <("$root/bin/$program" --help)
 done
 
+# zoltc hands effect and tool over to zoltc-pictures under lib/mindloom.
+[ -x "$root/lib/mindloom/zoltc-pictures" ] || fail "lib/mindloom/zoltc-pictures is missing"
+"$root/bin/zoltc" effect Negative "$root/share/mindloom/samples/picture.png" "$stage/negative.bmp" \
+  || fail "the installed zoltc does not run effects"
+file "$stage/negative.bmp" | grep -q "PC bitmap" || fail "the installed zoltc effect wrote no bitmap"
+
 for app in Pictor Quinto Zolt; do
   desktop=$root/share/applications/org.mindloom.$app.desktop
   desktop-file-validate "$desktop" || fail "$desktop is not a valid desktop entry"

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <cstdio>
+#include <filesystem>
 #include <unistd.h>
 
 #include "painter/canvas/imagefile.h"
@@ -13,6 +14,7 @@
 namespace painter {
 namespace {
 
+using mindloom::testing::runProgram;
 using mindloom::testing::runZoltc;
 using mindloom::testing::uniqueTempPath;
 using mindloom::testing::writeTempFile;
@@ -245,6 +247,33 @@ TEST(EffectCommand, TheSelectionIsClippedToThePictureBeforeTheRun) {
     EXPECT_EQ(written.pixel(59, 0), qRgb(255, 255, 255));
     EXPECT_EQ(written.pixel(60, 0), qRgb(0, 0, 0));
     EXPECT_EQ(written.pixel(63, 63), qRgb(0, 0, 0));
+}
+
+// effect and tool are zoltc-pictures', which zoltc finds beside its own file; the other commands
+// are zoltc's own and run without it.
+TEST(ZoltcParts, AZoltcWithoutItsPictureProgramRunsItsOwnCommandsAndSaysWhatIsMissing) {
+    const std::filesystem::path folder = uniqueTempPath("zoltc_alone");
+    std::filesystem::create_directories(folder);
+    const std::string alone = folder / "zoltc";
+    std::filesystem::copy_file(ZOLTC_PATH, alone, std::filesystem::copy_options::overwrite_existing);
+    const TempPicture in("alone_in.bmp", kStart), out("alone_out.bmp");
+
+    const auto effect = runProgram(alone, "effect Negative " + quoted(in.path) + " " + quoted(out.path), "");
+    EXPECT_EQ(effect.status, 2);
+    EXPECT_EQ(effect.err, "zoltc: effect needs zoltc-pictures, which cannot be started (looked for " + folder.string() +
+                              "/zoltc-pictures and " + folder.string() +
+                              "/../lib/mindloom/zoltc-pictures: No such file or directory)\n");
+    EXPECT_FALSE(std::filesystem::exists(out.path));
+    const auto run = runProgram(alone, "run --show x", "x=6*7;");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "x=42\n");
+    EXPECT_EQ(runProgram(alone, "tool --help", "").status, 0) << "zoltc answers the picture commands' --help itself";
+
+    // Beside zoltc in the build, it runs them with the same arguments, exit status and messages.
+    const auto handed = runZoltc("effect Negative " + quoted(in.path) + " " + quoted(out.path) + " --select 0,0,9", "");
+    EXPECT_EQ(handed.status, 2);
+    EXPECT_EQ(handed.err, "zoltc: --select takes X,Y,W,H, not '0,0,9'\n");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ZoltcHelp, EverySubcommandPrintsItsUsage) {

@@ -38,17 +38,22 @@ inline std::string writeTempFile(const std::string& name, const std::string& byt
     return path;
 }
 
-// Runs `zoltc ARGS` with `input` (bytes) on standard input.
-inline ZoltcOutcome runZoltc(const std::string& args, const std::string& input) {
+// Runs `PROGRAM ARGS` with `input` (bytes) on standard input.
+inline ZoltcOutcome runProgram(const std::string& program, const std::string& args, const std::string& input) {
     // CTest runs tests in parallel processes: every file name carries this process's id.
     const std::string in = uniqueTempPath("zoltc_in.txt"), out = uniqueTempPath("zoltc_out.txt"),
                       err = uniqueTempPath("zoltc_err.txt");
     std::ofstream(in, std::ios::binary) << input;
-    const std::string line = std::string("'") + ZOLTC_PATH + "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
+    const std::string line = "'" + program + "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(line.c_str());
     ZoltcOutcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readWholeFile(out), readWholeFile(err)};
     for (const std::string& file : {in, out, err}) std::remove(file.c_str());
     return outcome;
+}
+
+// Runs `zoltc ARGS` with `input` (bytes) on standard input.
+inline ZoltcOutcome runZoltc(const std::string& args, const std::string& input) {
+    return runProgram(ZOLTC_PATH, args, input);
 }
 
 // Runs `zoltc ARGS FILE` with FILE a temporary file holding `program` (bytes).

@@ -20,8 +20,13 @@ int quintoCommand(ArgumentList& args);
 int libraryCommand(ArgumentList& args);
 #endif
 #ifdef HAVE_PAINTER_WORKBENCH
+// In zoltc-pictures; zoltc hands these two over to it.
 int effectCommand(ArgumentList& args);
 int toolCommand(ArgumentList& args);
+// Replaces zoltc by zoltc-pictures with the same arguments (argv as main got it), so the exit
+// status and every message are that program's. Returns only when it cannot be started: status 2,
+// after one line that says where it was looked for.
+int handOverToPictures(char** argv);
 #endif
 
 }  // namespace zoltc

@@ -9,7 +9,7 @@ namespace {
 
 struct Subcommand {
     std::string_view name;
-    int (*run)(zoltc::ArgumentList&);
+    int (*run)(zoltc::ArgumentList&);  // null: the command is zoltc-pictures'
     std::string_view usage;
 };
 
@@ -39,10 +39,10 @@ constexpr Subcommand kSubcommands[] = {
      "library list|text|rtf [--board] [FILE | --default] | library show [--board] [--syntax 0-4] FILE|--default NAME"},
 #endif
 #ifdef HAVE_PAINTER_WORKBENCH
-    {"effect", zoltc::effectCommand,
+    {"effect", nullptr,
      "effect [--library FILE] NAME | --program FILE [--syntax S] [--kind 1|2]  IN OUT [--select X,Y,W,H] [--max-steps N]\n"
      "       [--show NAME]..."},
-    {"tool", zoltc::toolCommand,
+    {"tool", nullptr,
      "tool [--library FILE] NAME | --program FILE [--syntax S] [--kind 1|2]  IN OUT [--pen COLOR|none] [--brush COLOR|none]\n"
      "       (--press X,Y [--move X,Y]... [--release X,Y])... [--max-steps N] [--show NAME]..."},
 #endif
@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
                     std::cout << "usage: zoltc " << sub.usage << "\n";
                     return 0;
                 }
+#ifdef HAVE_PAINTER_WORKBENCH
+            if (!sub.run) return zoltc::handOverToPictures(argv);
+#endif
             zoltc::ArgumentList args(std::vector<std::string>(argv + 2, argv + argc));
             return sub.run(args);
         }
