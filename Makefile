@@ -14,8 +14,9 @@ JOBS     ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ clang libclang-rt-dev libgtest-dev libbenchmark-dev qt6-base-dev libqt6printsupport6 \
             libgl-dev xvfb xauth lua5.4 hyperfine desktop-file-utils appstream dpkg-dev file
 
-# The peers the benchmarks are measured against (make bench only): ImageMagick, G'MIC, LuaJIT.
-BENCH_PACKAGES := imagemagick gmic lua5.4 luajit
+# The peers the benchmarks are measured against (make bench only): ImageMagick, G'MIC, Lua 5.4,
+# LuaJIT, hyperfine that times whole processes, and valgrind for profiles of what stands in the way.
+BENCH_PACKAGES := imagemagick gmic lua5.4 luajit hyperfine valgrind
 
 .PHONY: all deps bench-deps build run test test-fast sanitize-test fuzz-build fuzz-smoke bench fuzz clean install package package-test
 

@@ -14,6 +14,9 @@ fi
 if [ -x "$build/bin/zoltc" ] && [ -x /usr/bin/convert ] && command -v lua5.4 >/dev/null; then
   "$(dirname "$0")/peers_compare.sh" "$build"
 fi
+if [ -x "$build/bin/zoltc" ] && command -v hyperfine >/dev/null; then
+  "$(dirname "$0")/process_compare.sh" "$build"
+fi
 if [ -x "$build/bin/engine_bench" ] && [ -x "$build/bin/quinto_bench" ] && command -v lua5.4 >/dev/null; then
   # The median of one column of a benchmark's CSV output, by benchmark and column name.
   median() {  # csv name column
