@@ -1,6 +1,8 @@
 // The PainterHost over the two canvases.
 #include "painter/canvas/painterhost.h"
 
+#include <utility>
+
 namespace painter {
 
 void CanvasHost::setPenColor(int color) {
@@ -22,6 +24,7 @@ void CanvasHost::fill(int x, int y, int brushColor, int areaColor) {
 }
 
 void CanvasHost::drawText(int x, int y, const std::string& text) {
+    if (beforeFirstText_) std::exchange(beforeFirstText_, nullptr)();
     drawTarget_->textOut(x, y, QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 

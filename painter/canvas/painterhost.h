@@ -2,6 +2,8 @@
 // the working image ImR; drawing goes to the draw target, "color" reads the read source.
 #pragma once
 
+#include <functional>
+
 #include "engine/hosts.h"
 #include "painter/canvas/canvas.h"
 
@@ -15,6 +17,9 @@ public:
     void setDrawTarget(Canvas& canvas) { drawTarget_ = &canvas; }
     void setReadSource(Canvas& canvas) { readSource_ = &canvas; }
     Canvas& drawTarget() const { return *drawTarget_; }
+    // Called once, before the first text is drawn: fonts need Qt Gui's application object, which
+    // a caller without a window (zoltc) makes only then, so runs that draw no text start without it.
+    void setBeforeFirstText(std::function<void()> prepare) { beforeFirstText_ = std::move(prepare); }
 
     void setPenColor(int color) override;
     void setPenWidth(int width) override;
@@ -34,6 +39,7 @@ private:
     Canvas& imR_;
     Canvas* drawTarget_;
     Canvas* readSource_;
+    std::function<void()> beforeFirstText_;
 };
 
 }  // namespace painter

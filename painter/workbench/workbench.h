@@ -176,6 +176,8 @@ public:
     // Each run of a tool's or an effect's program stops with error 200 after this many
     // instructions; -1, the window's way, counts none.
     void setStepLimit(long long steps) { stepLimit_ = steps; }
+    // See CanvasHost::setBeforeFirstText: text is the one thing drawn that needs Qt Gui's application.
+    void setBeforeFirstText(std::function<void()> prepare) { host_.setBeforeFirstText(std::move(prepare)); }
 
     // --- watching one run -----------------------------------------------------------------
     // Called right before the watched run starts, to install a step observer on the engine; the

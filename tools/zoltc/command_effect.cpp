@@ -1,5 +1,4 @@
 // zoltc effect: runs an effect on a picture file exactly as the Effects menu runs it on the canvas.
-#include <QGuiApplication>
 #include <iostream>
 
 #include "tools/zoltc/commands.h"
@@ -33,7 +32,7 @@ int effectCommand(ArgumentList& args) {
     int box[4] = {};
     if (select && !parseBox(*select, box)) return usageError("--select takes X,Y,W,H, not '" + *select + "'");
 
-    const auto gui = startOffscreenGui();
+    OffscreenGui gui;
     painter::PixelBuffer picture;
     if (const int status = readPicture(in, picture)) return status;
     // The selection is clipped to the picture, as a drag on the canvas is.
@@ -49,6 +48,7 @@ int effectCommand(ArgumentList& args) {
     painter::Workbench bench(engine, clipboard, picture.width(), picture.height());
     bench.openPixels(std::move(picture));
     bench.setStepLimit(maxSteps);
+    bench.setBeforeFirstText([&gui] { gui.start(); });
     if (select) {
         // The selection is made as the Select tool makes it.
         bench.makeSelectCurrent();

@@ -1,6 +1,5 @@
 // zoltc tool: replays mouse strokes of a palette tool (or the Select tool) on a picture file
 // through press, moves and release, as the canvas does.
-#include <QGuiApplication>
 #include <iostream>
 
 #include "tools/zoltc/commands.h"
@@ -61,7 +60,7 @@ int toolCommand(ArgumentList& args) {
     std::string name, in, out;
     if (const int status = choice.takeWords(words, "tool", name, in, out)) return status;
 
-    const auto gui = startOffscreenGui();
+    OffscreenGui gui;
     painter::PixelBuffer picture;
     if (const int status = readPicture(in, picture)) return status;
 
@@ -78,6 +77,7 @@ int toolCommand(ArgumentList& args) {
     painter::Workbench bench(engine, clipboard, picture.width(), picture.height());
     bench.openPixels(std::move(picture));
     bench.setStepLimit(maxSteps);
+    bench.setBeforeFirstText([&gui] { gui.start(); });
     bench.activateIndicator(painter::Indicator::Line);
     bench.applyColor(pen);
     bench.activateIndicator(painter::Indicator::Fill);

@@ -225,17 +225,23 @@ bool parseColor(const std::string& text, std::optional<int>& color) {
     return true;
 }
 
-std::unique_ptr<QGuiApplication> startOffscreenGui() {
+OffscreenGui::OffscreenGui() {
     // zoltc shows no window: the offscreen platform works with or without a display. Qt's own
     // notes (a missing runtime folder, say) would break the one-line error contract.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "zoltc: " << message.toStdString() << "\n";
     });
+}
+
+OffscreenGui::~OffscreenGui() = default;
+
+void OffscreenGui::start() {
+    if (application_) return;
     static int argc = 1;
     static char name[] = "zoltc";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    application_ = std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace zoltc

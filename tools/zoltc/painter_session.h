@@ -63,7 +63,19 @@ bool parseBox(const std::string& text, int box[4]);
 // A colour number (0 to 16777215), a colour name ("red", ...) or "none" (no colour).
 bool parseColor(const std::string& text, std::optional<int>& color);
 
-// Qt Gui on the offscreen platform, for fonts; made once per command.
-std::unique_ptr<QGuiApplication> startOffscreenGui();
+// Qt Gui on the offscreen platform, which fonts need. Its notes are kept off the terminal from the
+// start; the application itself is made by start(), which the command leaves to the first text a
+// run draws (Workbench::setBeforeFirstText): most effects draw none and start faster without it.
+class OffscreenGui {
+public:
+    OffscreenGui();
+    ~OffscreenGui();
+    OffscreenGui(const OffscreenGui&) = delete;
+    OffscreenGui& operator=(const OffscreenGui&) = delete;
+    void start();
+
+private:
+    std::unique_ptr<QGuiApplication> application_;
+};
 
 }  // namespace zoltc
