@@ -276,6 +276,20 @@ TEST(ZoltcParts, AZoltcWithoutItsPictureProgramRunsItsOwnCommandsAndSaysWhatIsMi
     std::filesystem::remove_all(folder);
 }
 
+// Fonts need Qt Gui's application, which zoltc makes only when a run first draws text ("?").
+TEST(PainterCommands, ProgramsThatPrintGetTheirFonts) {
+    const TempText program("?7;\r\n", "print.txt");
+    const TempPicture in("print_in.bmp", kStart), out("print_out.bmp");
+    for (const std::string command : {"effect", "tool"}) {
+        const std::string press = command == "tool" ? " --press 1,1" : "";
+        const auto result =
+            runZoltc(command + " --program " + quoted(program.path) + " " + quoted(in.path) + " " + quoted(out.path) + press, "");
+        EXPECT_EQ(result.status, 0) << command << ": " << result.err;
+        EXPECT_EQ(result.err, "") << command;
+        EXPECT_EQ(out.read().size(), kStart.size()) << command;
+    }
+}
+
 TEST(ZoltcHelp, EverySubcommandPrintsItsUsage) {
     for (const char* sub : {"compile", "run", "translate", "lock", "quinto", "library", "effect", "tool"}) {
         const auto result = runZoltc(std::string(sub) + " --help", "");

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "commands.h"
+#include "tools/zoltc/commands.h"
 
 namespace zoltc {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commands.h"
+#include "tools/zoltc/commands.h"
 
 int main(int argc, char** argv) {
     const std::string_view name = argc > 1 ? argv[1] : "";
