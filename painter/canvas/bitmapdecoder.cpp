@@ -313,7 +313,10 @@ private:
 
 }  // namespace
 
-PixelRead decodeBitmap(std::string_view file, const PictureLimits& limits) {
+namespace {
+
+// `owned`, when given, holds the bytes of `file`, which may become the buffer.
+PixelRead decode(std::string_view file, std::string* owned, const PictureLimits& limits) {
     if (file.size() < 2 || file[0] != 'B' || file[1] != 'M') return refused("it is not a bitmap");
     Layout layout;
     if (std::string why = readHeaders(file, layout); !why.empty()) return refused(why);
@@ -334,7 +337,13 @@ PixelRead decodeBitmap(std::string_view file, const PictureLimits& limits) {
     if (std::string why = decoder.checkLength(); !why.empty()) return refused(why);
     PixelRead read;
     read.format = "bmp";
+    const bool bufferLayout = layout.bits == 24 && layout.compression == kRgb && !layout.topDown &&
+                              layout.pixelsAt == std::size_t(PixelBuffer::kHeaderSize);
     try {
+        if (owned && bufferLayout) {
+            read.pixels = PixelBuffer::ofBitmapFile(std::move(*owned), int(layout.width), int(layout.height));
+            return read;
+        }
         read.pixels = PixelBuffer(int(layout.width), int(layout.height));
     } catch (const std::bad_alloc&) {
         return refused("there is not enough memory for the picture");
@@ -342,5 +351,11 @@ PixelRead decodeBitmap(std::string_view file, const PictureLimits& limits) {
     if (std::string why = decoder.decode(read.pixels); !why.empty()) return refused(why);
     return read;
 }
+
+}  // namespace
+
+PixelRead decodeBitmap(std::string_view file, const PictureLimits& limits) { return decode(file, nullptr, limits); }
+
+PixelRead decodeBitmap(std::string&& file, const PictureLimits& limits) { return decode(file, &file, limits); }
 
 }  // namespace painter

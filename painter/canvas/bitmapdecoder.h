@@ -1,6 +1,7 @@
 // Bitmap files ("BM") of every layout the painter reads, decoded exactly or refused with a reason.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "painter/canvas/picturereader.h"
@@ -12,5 +13,8 @@ namespace painter {
 // headers of 12 and 16 to 64 bytes. An alpha channel is put on white. The pixels go straight
 // into the pixel buffer's layout: a 24-bit file's rows are copied as they stand.
 PixelRead decodeBitmap(std::string_view file, const PictureLimits& limits);
+// The same; a plain 24-bit file (rows bottom-up, pixels from byte 54) becomes the pixel buffer
+// itself, without a copy.
+PixelRead decodeBitmap(std::string&& file, const PictureLimits& limits);
 
 }  // namespace painter

@@ -68,7 +68,7 @@ bool writeImageFile(const QString& path, const PixelBuffer& pixels, QString* err
     if (format.isEmpty()) format = formatForName(path);
     if (const QString why = formatProblem(path, format); !why.isEmpty()) return failed(error, why);
     if (format != QLatin1String("bmp")) return writeEncoded(path, pixels.toImage(), error, format);
-    const std::vector<unsigned char>& bytes = pixels.bytes();
+    const std::span<const unsigned char> bytes = pixels.bytes();
     return writeBytes(path, reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()), error);
 }
 

@@ -215,13 +215,16 @@ PictureRead readPictureFile(const std::string& path, const PictureLimits& limits
     return readPicture(file.bytes, limits);
 }
 
-PixelRead readPicturePixels(std::string_view bytes, const PictureLimits& limits) {
+namespace {
+
+// `owned`, when given, holds `bytes`, which a bitmap may take over as its pixel buffer.
+PixelRead readPixels(std::string_view bytes, std::string* owned, const PictureLimits& limits) {
     PixelRead result;
     if (std::string why = fileProblem(bytes, limits); !why.empty()) {
         result.problem = std::move(why);
         return result;
     }
-    if (isBitmap(bytes)) return decodeBitmap(bytes, limits);
+    if (isBitmap(bytes)) return owned ? decodeBitmap(std::move(*owned), limits) : decodeBitmap(bytes, limits);
     const PictureRead read = readWithQt(bytes, limits);
     result.problem = read.problem;
     result.format = read.format;
@@ -235,14 +238,20 @@ PixelRead readPicturePixels(std::string_view bytes, const PictureLimits& limits)
     return result;
 }
 
+}  // namespace
+
+PixelRead readPicturePixels(std::string_view bytes, const PictureLimits& limits) {
+    return readPixels(bytes, nullptr, limits);
+}
+
 PixelRead readPicturePixelsFile(const std::string& path, const PictureLimits& limits) {
-    const mindloom::WholeFile file = mindloom::readWholeFile(path, limits.largestFile);
+    mindloom::WholeFile file = mindloom::readWholeFile(path, limits.largestFile);
     if (!file.ok) {
         PixelRead result;
         result.problem = file.problem;
         return result;
     }
-    return readPicturePixels(file.bytes, limits);
+    return readPixels(file.bytes, &file.bytes, limits);
 }
 
 }  // namespace painter

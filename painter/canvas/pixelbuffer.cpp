@@ -20,12 +20,25 @@ PixelBuffer::PixelBuffer(int width, int height) : width_(std::max(width, 0)), he
     writeHeader();
 }
 
+PixelBuffer PixelBuffer::ofBitmapFile(std::string file, int width, int height) {
+    PixelBuffer buffer;
+    buffer.width_ = width;
+    buffer.height_ = height;
+    buffer.bytes_ = std::move(file);
+    // The last row's padding may be missing from the file, and bytes after the pixels stay out.
+    buffer.bytes_.resize(kHeaderSize + size_t(buffer.stride()) * height);
+    buffer.writeHeader();
+    if (const int padding = buffer.stride() - 3 * width)
+        for (int row = 0; row < height; ++row) std::memset(buffer.bottomUpRow(row) + 3 * width, 0, size_t(padding));
+    return buffer;
+}
+
 PixelBuffer::PixelBuffer(const QImage& picture) : PixelBuffer(picture.width(), picture.height()) {
     copyFrom(picture);
 }
 
 void PixelBuffer::writeHeader() {
-    unsigned char* h = bytes_.data();
+    unsigned char* h = data();
     std::memset(h, 0, kHeaderSize);
     h[0] = 'B', h[1] = 'M';
     writeU32(h + 2, uint32_t(bytes_.size()));
@@ -40,9 +53,9 @@ void PixelBuffer::writeHeader() {
     writeU32(h + 42, 2835);
 }
 
-// A pixel's blue, green and red bytes read as one little-endian word hold the picture's 0xRRGGBB;
-// the conversions below move whole words, each a byte longer than the pixel, and leave the last
-// pixel of a row to a narrow copy, so that nothing is read or written past a row.
+// Four pixels are twelve bytes of the buffer: three little-endian words, taken apart into the
+// picture's four 0xAARRGGBB (or put together from them) with shifts; a row's last few pixels go
+// one by one. Nothing is read or written past a row.
 static_assert(std::endian::native == std::endian::little);
 
 void PixelBuffer::copyFrom(const QImage& picture) {
@@ -50,15 +63,22 @@ void PixelBuffer::copyFrom(const QImage& picture) {
     const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
                            ? picture
                            : picture.convertToFormat(QImage::Format_RGB32);
-    if (width_ > 0)
-        for (int y = 0; y < height_; ++y) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-            unsigned char* out = bytes_.data() + kHeaderSize + size_t(height_ - 1 - y) * stride();
-            // Each word's top byte lands on the next pixel's blue, which that pixel then writes.
-            for (int x = 0; x < width_ - 1; ++x, out += 3) std::memcpy(out, &in[x], 4);
-            const uint32_t last = in[width_ - 1];
-            std::memcpy(out, &last, 3);
+    for (int y = 0; y < height_; ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        unsigned char* out = data() + kHeaderSize + size_t(height_ - 1 - y) * stride();
+        int x = 0;
+        for (; x + 4 <= width_; x += 4, out += 12) {
+            const uint32_t words[3] = {(in[x] & 0xFFFFFFu) | in[x + 1] << 24,
+                                       (in[x + 1] >> 8 & 0xFFFFu) | in[x + 2] << 16,
+                                       (in[x + 2] >> 16 & 0xFFu) | in[x + 3] << 8};
+            std::memcpy(out, words, 12);
         }
+        for (; x < width_; ++x, out += 3) {
+            out[0] = static_cast<unsigned char>(qBlue(in[x]));
+            out[1] = static_cast<unsigned char>(qGreen(in[x]));
+            out[2] = static_cast<unsigned char>(qRed(in[x]));
+        }
+    }
     holds_ = picture.cacheKey();
 }
 
@@ -69,17 +89,20 @@ void PixelBuffer::load(const QImage& picture) {
 
 void PixelBuffer::copyInto(QImage& picture) const {
     if (picture.width() != width_ || picture.height() != height_) return;  // a picture not made (no memory)
-    if (width_ > 0)
-        for (int y = 0; y < height_; ++y) {
-            const unsigned char* in = bytes_.data() + kHeaderSize + size_t(height_ - 1 - y) * stride();
-            QRgb* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < width_ - 1; ++x, in += 3) {
-                uint32_t word;
-                std::memcpy(&word, in, 4);
-                out[x] = word | 0xFF000000u;  // the next pixel's blue, in the top byte, becomes the opaque alpha
-            }
-            out[width_ - 1] = qRgb(in[2], in[1], in[0]);
+    for (int y = 0; y < height_; ++y) {
+        const unsigned char* in = data() + kHeaderSize + size_t(height_ - 1 - y) * stride();
+        QRgb* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        int x = 0;
+        for (; x + 4 <= width_; x += 4, in += 12) {
+            uint32_t words[3];
+            std::memcpy(words, in, 12);
+            out[x] = words[0] | 0xFF000000u;
+            out[x + 1] = words[0] >> 24 | words[1] << 8 | 0xFF000000u;
+            out[x + 2] = words[1] >> 16 | words[2] << 16 | 0xFF000000u;
+            out[x + 3] = words[2] >> 8 | 0xFF000000u;
         }
+        for (; x < width_; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    }
     // Written now, the picture's key stays until it is written to again.
     holds_ = picture.cacheKey();
 }

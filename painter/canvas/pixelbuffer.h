@@ -4,7 +4,8 @@
 #pragma once
 
 #include <QImage>
-#include <vector>
+#include <span>
+#include <string>
 
 #include "engine/hosts.h"
 
@@ -19,20 +20,24 @@ public:
     PixelBuffer(int width, int height);
     // The file image of a picture.
     explicit PixelBuffer(const QImage& picture);
+    // A 24-bit bitmap file whose rows are laid out as this buffer's are (bottom-up, from byte 54)
+    // becomes the buffer as it stands: its header is rewritten, row padding cleared and its length
+    // made the buffer's, and no pixel is copied.
+    static PixelBuffer ofBitmapFile(std::string file, int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
     int stride() const { return (3 * width_ + 3) / 4 * 4; }
-    const std::vector<unsigned char>& bytes() const { return bytes_; }
+    std::span<const unsigned char> bytes() const { return {data(), bytes_.size()}; }
     // The view the engine's "point" and "color" use.
     zolt::PixelBuffer view() {
         forgetPicture();
-        return {bytes_.data(), width_, height_};
+        return {data(), width_, height_};
     }
     // Row `fromBottom` of the file image (0 is the picture's bottom row), for decoders.
     unsigned char* bottomUpRow(int fromBottom) {
         forgetPicture();
-        return bytes_.data() + kHeaderSize + std::size_t(fromBottom) * std::size_t(stride());
+        return data() + kHeaderSize + std::size_t(fromBottom) * std::size_t(stride());
     }
 
     QImage toImage() const;
@@ -45,9 +50,11 @@ public:
 
 private:
     void writeHeader();
+    unsigned char* data() { return reinterpret_cast<unsigned char*>(bytes_.data()); }
+    const unsigned char* data() const { return reinterpret_cast<const unsigned char*>(bytes_.data()); }
     void forgetPicture() { holds_ = 0; }
 
-    std::vector<unsigned char> bytes_;
+    std::string bytes_;  // a string, so that a file read into one becomes the buffer as it stands
     int width_ = 0;
     int height_ = 0;
     // The cache key of the picture whose pixels this buffer holds unchanged, 0 for none. A

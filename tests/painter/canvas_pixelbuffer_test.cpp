@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "painter/canvas/imagefile.h"
+#include "painter/canvas/picturereader.h"
 #include "painter/canvas/pixelbuffer.h"
 #include "tests/painter/picture_art.h"
 
@@ -34,8 +37,9 @@ TEST(PixelBuffer, LaysOutRowsBottomUpInBlueGreenRedWithPaddedStride) {
 }
 
 TEST(PixelBuffer, ConvertsEveryWidthBothWaysAndKeepsThePaddingZero) {
-    // The widths give every padding (3, 2, 1, 0 bytes) and a row of one pixel.
-    for (const int width : {1, 2, 3, 4, 5}) {
+    // The widths give every padding (3, 2, 1, 0 bytes), a row of one pixel, and rows of one or two
+    // groups of four pixels with and without pixels after them.
+    for (const int width : {1, 2, 3, 4, 5, 8, 11}) {
         QImage picture(width, 3, QImage::Format_RGB32);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(10 * x + 1, 50 + 7 * y, 255 - x - y));
@@ -72,6 +76,24 @@ TEST(PixelBuffer, LoadsAPictureAgainOnlyAfterEitherSideWasWritten) {
     buffer.load(QImage(pictureFromArt("RRR\n")));
     EXPECT_EQ(buffer.width(), 3);
     EXPECT_EQ(art(buffer.toImage()), "RRR\n");
+}
+
+// A plain 24-bit file is taken over as the buffer: what it holds beyond the pixels must not come along.
+TEST(PixelBuffer, ABitmapFileTakenOverAsTheBufferHoldsOnlyItsPixels) {
+    const PixelBuffer clean(pictureFromArt("RBG\n"
+                                           "K.R\n"));
+    std::string file(reinterpret_cast<const char*>(clean.bytes().data()), clean.bytes().size());
+    file[2] = 'x';                          // a wrong file size in the header
+    file[54 + 9] = file[54 + 12 + 9] = 7;  // padding that is not zero
+    QTemporaryDir dir;
+    const std::string cases[] = {file + "junk after the pixels", file.substr(0, file.size() - 3)};
+    for (const std::string& bytes : cases) {
+        const std::string path = dir.filePath("plain.bmp").toStdString();
+        std::ofstream(path, std::ios::binary) << bytes;
+        const PixelRead read = readPicturePixelsFile(path);
+        ASSERT_TRUE(read.ok()) << read.problem;
+        EXPECT_TRUE(std::ranges::equal(read.pixels.bytes(), clean.bytes())) << bytes.size() << " bytes";
+    }
 }
 
 TEST(ImageFile, WritesBitmapAndPngAndReadsThemBack) {
