@@ -63,17 +63,19 @@ void PixelBuffer::copyFrom(const QImage& picture) {
     const QImage rgb = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
                            ? picture
                            : picture.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < height_; ++y) {
+    // The sizes in locals: stores through the rows could otherwise change them for all the compiler knows.
+    const int width = width_, height = height_;
+    for (int y = 0; y < height; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        unsigned char* out = data() + kHeaderSize + size_t(height_ - 1 - y) * stride();
+        unsigned char* out = data() + kHeaderSize + size_t(height - 1 - y) * stride();
         int x = 0;
-        for (; x + 4 <= width_; x += 4, out += 12) {
+        for (; x + 4 <= width; x += 4, out += 12) {
             const uint32_t words[3] = {(in[x] & 0xFFFFFFu) | in[x + 1] << 24,
                                        (in[x + 1] >> 8 & 0xFFFFu) | in[x + 2] << 16,
                                        (in[x + 2] >> 16 & 0xFFu) | in[x + 3] << 8};
             std::memcpy(out, words, 12);
         }
-        for (; x < width_; ++x, out += 3) {
+        for (; x < width; ++x, out += 3) {
             out[0] = static_cast<unsigned char>(qBlue(in[x]));
             out[1] = static_cast<unsigned char>(qGreen(in[x]));
             out[2] = static_cast<unsigned char>(qRed(in[x]));
@@ -89,11 +91,12 @@ void PixelBuffer::load(const QImage& picture) {
 
 void PixelBuffer::copyInto(QImage& picture) const {
     if (picture.width() != width_ || picture.height() != height_) return;  // a picture not made (no memory)
-    for (int y = 0; y < height_; ++y) {
-        const unsigned char* in = data() + kHeaderSize + size_t(height_ - 1 - y) * stride();
+    const int width = width_, height = height_;  // in locals, as in copyFrom
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* in = data() + kHeaderSize + size_t(height - 1 - y) * stride();
         QRgb* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
         int x = 0;
-        for (; x + 4 <= width_; x += 4, in += 12) {
+        for (; x + 4 <= width; x += 4, in += 12) {
             uint32_t words[3];
             std::memcpy(words, in, 12);
             out[x] = words[0] | 0xFF000000u;
@@ -101,7 +104,7 @@ void PixelBuffer::copyInto(QImage& picture) const {
             out[x + 2] = words[1] >> 16 | words[2] << 16 | 0xFF000000u;
             out[x + 3] = words[2] >> 8 | 0xFF000000u;
         }
-        for (; x < width_; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+        for (; x < width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
     }
     // Written now, the picture's key stays until it is written to again.
     holds_ = picture.cacheKey();
