@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder, then times the engine against its Lua 5.4 twins
-# (bench/lua/) in the same run: medians of 15 repetitions, CPU time, Lua time / engine time; last,
-# whole processes against native tools (process_compare.sh).
+# (bench/lua/) in the same run: medians of 15 repetitions, CPU time, Lua time / engine time; and
+# whole processes against native tools (peers_compare.sh, process_compare.sh).
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")" && pwd)
