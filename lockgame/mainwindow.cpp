@@ -370,8 +370,9 @@ void TForm1::ButtTraceClick() {
         TracePanel->setGeometry(place.x(), place.y(), std::clamp(screen.right() - place.x() - 16, 480, 820), 440);
         connect(TracePanel, &editor::StepPanel::helpRequested, this, [this] { Help->openTopic(kTraceHelpTopic); });
     }
+    // The stage as the window's Stage line numbers it.
     TracePanel->setWindowTitle(QStringLiteral("Trace of stage %1 with the password \"%2\"")
-                                   .arg(game_->currentStage())
+                                   .arg(game_->stagesPassed())
                                    .arg(QString::fromStdString(attempt.password)));
     TracePanel->watch(engine, engine.entryInstruction(), translation.notation, zolt::syntax::kZoltEnglish, {});
     TracePanel->show();

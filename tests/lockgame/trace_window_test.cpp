@@ -109,6 +109,8 @@ TEST_F(TraceWindow, ReplaysTheLastWrongPasswordAsZoltcTracesIt) {
         EXPECT_EQ(stepped, zoltcTrace(lock, attempt)) << lock;
         EXPECT_FALSE(window.TracePanel->running());
         EXPECT_FALSE(window.TracePanel->Status->text().isEmpty());
+        EXPECT_TRUE(window.TracePanel->windowTitle().startsWith("Trace of stage " + window.LabN->text() + " "))
+            << window.TracePanel->windowTitle().toStdString() << " beside Stage " << window.LabN->text().toStdString();
         // The game is where it was: same stage, same variables, same line.
         EXPECT_EQ(window.game()->currentStage(), 1);
         EXPECT_EQ(window.game()->engine().cellValues(), variables);
