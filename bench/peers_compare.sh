@@ -5,9 +5,9 @@
 # do-nothing run on the same picture (ours: the effect on a one-pixel selection). In-process figures
 # come from the benchmarks of this build.
 set -euo pipefail
-build=${1:-build}
+build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-zoltc=$(cd "$build/bin" && pwd)/zoltc
+zoltc=$build/bin/zoltc
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 convert=/usr/bin/convert  # /usr/local/bin/convert may be a wrapper script
