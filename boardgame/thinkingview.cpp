@@ -118,6 +118,9 @@ void ThinkingView::paintEvent(QPaintEvent*) {
         for (int column = 0; column < kBoardSize; ++column) {
             const std::optional<double>& value = picture_.at(column, row);
             if (!value) continue;
+            // The computer's own square keeps its nought in sight under the frame; its value is in
+            // the tooltip.
+            if (picture_.chosen == Square{column, row}) continue;
             const QRect square(column * squareSize_, row * squareSize_, squareSize_, squareSize_);
             const QColor background = scale.colour(*value);
             painter.fillRect(square.adjusted(0, 0, -1, -1), background);
