@@ -39,7 +39,7 @@ void BM_DefaultEffect(benchmark::State& state, std::size_t index) {
         state.PauseTiming();
         wb.openImage(picture);
         state.ResumeTiming();
-        if (wb.runEffect({r.code, r.kindChar, r.drawMode}) != 0) state.SkipWithError("run error");
+        if (wb.runEffect({r.code, r.kind, r.drawMode}) != 0) state.SkipWithError("run error");
     }
 }
 

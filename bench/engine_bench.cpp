@@ -38,7 +38,7 @@ void Negative(benchmark::State& state, bool fast) {
     constexpr int kSide = 256;
     zolt::Engine engine(zolt::VocabularyKind::Painter);
     engine.setFastForm(fast);
-    engine.setDrawMode('b');
+    engine.setDrawMode(zolt::DrawMode::PixelBuffer);
     if (engine.CompileProgram("point(x,y,white-color(x,y));") != 0) return state.SkipWithError("compile failed");
     std::vector<unsigned char> picture(54 + kSide * 3 * kSide);
     for (size_t k = 0; k < picture.size(); ++k) picture[k] = static_cast<unsigned char>(k % 251);

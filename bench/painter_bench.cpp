@@ -36,7 +36,7 @@ struct Document {
     painter::MemoryClipboard clipboard;
     painter::Workbench wb;
     Document(int width, int height) : wb(engine, clipboard, width, height) { wb.openImage(testPicture(width, height)); }
-    painter::Program program(const char* text, char kind, char drawMode) {
+    painter::Program program(const char* text, library::ProgramKind kind, zolt::DrawMode drawMode) {
         engine.setDrawMode(drawMode);
         if (engine.CompileProgram(text) != 0) return {};
         return {engine.entryInstruction(), kind, drawMode};
@@ -45,7 +45,7 @@ struct Document {
 
 void NegativeFullHd(benchmark::State& state) {
     Document doc(kFullWidth, kFullHeight);
-    const painter::Program negative = doc.program("point(x,y,white-color(x,y));", '1', 'b');
+    const painter::Program negative = doc.program("point(x,y,white-color(x,y));", library::ProgramKind::Direct, zolt::DrawMode::PixelBuffer);
     if (!negative.code) return state.SkipWithError("compile failed");
     double nanoseconds = 0;
     for (auto _ : state) {
@@ -59,7 +59,7 @@ BENCHMARK(NegativeFullHd)->Unit(benchmark::kMillisecond);
 
 void CanvasEffect(benchmark::State& state, const char* text) {
     Document doc(painter::Workbench::kStartWidth, painter::Workbench::kStartHeight);
-    const painter::Program effect = doc.program(text, '2', 'n');
+    const painter::Program effect = doc.program(text, library::ProgramKind::Duplicate, zolt::DrawMode::Canvas);
     if (!effect.code) return state.SkipWithError("compile failed");
     const QImage start = doc.wb.picture();
     for (auto _ : state) {
@@ -82,7 +82,7 @@ BENCHMARK_CAPTURE(CanvasEffect, Increase2Time,
 // are timed.
 void DraggedTool(benchmark::State& state, const char* text) {
     Document doc(kFullWidth, kFullHeight);
-    doc.wb.makeToolCurrent(doc.program(text, '2', 'n'));
+    doc.wb.makeToolCurrent(doc.program(text, library::ProgramKind::Duplicate, zolt::DrawMode::Canvas));
     constexpr int kMoves = 100;
     double microseconds = 0;
     for (auto _ : state) {
@@ -116,11 +116,11 @@ void FullHdDocumentMemory(benchmark::State& state) {
     const double before = processKilobytes("VmRSS");
     for (auto _ : state) {
         Document doc(kFullWidth, kFullHeight);
-        doc.wb.makeToolCurrent(doc.program("rectangle(0,0,a,b);", '2', 'n'));
+        doc.wb.makeToolCurrent(doc.program("rectangle(0,0,a,b);", library::ProgramKind::Duplicate, zolt::DrawMode::Canvas));
         doc.wb.press(10, 10), doc.wb.move(900, 500, true), doc.wb.release();
         doc.wb.press(20, 20), doc.wb.move(1500, 900, true), doc.wb.release();
-        doc.wb.runEffect(doc.program("point(a-x,y,color(x,y));", '2', 'b'));
-        doc.wb.runEffect(doc.program("ifdo(x$0&y$0)point(x,y,color(x,y));d_a_l:pusto();", '2', 'n'));
+        doc.wb.runEffect(doc.program("point(a-x,y,color(x,y));", library::ProgramKind::Duplicate, zolt::DrawMode::PixelBuffer));
+        doc.wb.runEffect(doc.program("ifdo(x$0&y$0)point(x,y,color(x,y));d_a_l:pusto();", library::ProgramKind::Duplicate, zolt::DrawMode::Canvas));
         doc.wb.makeSelectCurrent();
         doc.wb.press(0, 0), doc.wb.move(1919, 1079, true), doc.wb.release();
         state.counters["document_MB"] = (processKilobytes("VmRSS") - before) / 1024;

@@ -82,7 +82,7 @@ void TForm1::ChangeProgram() {
     Ed->setModifiedMark(false);
     Ed->setEditorChanged(false);
     STR1->setEnabled(false);
-    Form2->prepare(current_->standard());
+    Form2->prepare(current_->standard);
     int choice = mindloom::showModal(*Form2);
     if (choice < TForm2::Register || choice > TForm2::Cancel) choice = TForm2::Cancel;
     if (choice != TForm2::Cancel) LibraryModified_ = true;
@@ -91,13 +91,13 @@ void TForm1::ChangeProgram() {
         if (mindloom::showModal(*Form3) == TForm3::Yes) {
             const int deleted = currentRecordIndex();
             items_[deleted]->setVisible(false);
-            current_->aliveFlag = '0';
+            current_->alive = false;
             // The first program of the list becomes current; a first program deleted earlier is
             // passed over for the first one still alive. Deleting the first program keeps it current.
             int next = 0;
-            if (deleted != 0 && !library_.effects[0].alive()) {
+            if (deleted != 0 && !library_.effects[0].alive) {
                 for (int i = 1; i < static_cast<int>(library_.effects.size()); ++i)
-                    if (library_.effects[i].alive()) {
+                    if (library_.effects[i].alive) {
                         next = i;
                         break;
                     }
@@ -144,10 +144,10 @@ int TForm1::registerProgram(const editor::CompiledText& compiled) {
 
     library::ProgramRecord record;
     record.name = mindloom::qStringToCp1251(name).text;
-    record.standardFlag = '0';
-    record.aliveFlag = '1';
+    record.standard = false;
+    record.alive = true;
     record.hint = current_->hint;
-    record.kindChar = current_->kindChar;
+    record.kind = current_->kind;
     const editor::ShowProgramError showError = [this](int code, const zolt::ErrorDetails& details) {
         showCompileError(code, details);
     };

@@ -394,7 +394,7 @@ void Engine::compileMultiArgumentCall() {
     const std::string name(parse_[level_].view());
     const MultiArgumentFunction* function = vocabulary_->findMultiArgument(name);
     if (!function) return fail(kUndefinedMultiArgumentFunction, name);
-    instruction->handler = drawMode_ == 'b' ? function->bufferHandler : function->canvasHandler;
+    instruction->handler = drawMode_ == DrawMode::PixelBuffer ? function->bufferHandler : function->canvasHandler;
     if (function->arity != argumentCount_) {
         expectedCount_ = function->arity;
         return fail(kWrongArgumentCount, name);

@@ -52,8 +52,8 @@ public:
     EngineHooks hooks;
 
     // --- compiling ------------------------------------------------------------------------
-    void setDrawMode(char mode) { drawMode_ = mode == 'b' ? 'b' : 'n'; }
-    char drawMode() const { return drawMode_; }
+    void setDrawMode(DrawMode mode) { drawMode_ = mode; }
+    DrawMode drawMode() const { return drawMode_; }
 
     void BeginCompile();
     void CompileChar(char c);
@@ -211,7 +211,7 @@ private:
     Label* findLabel(std::string_view name);
 
     const Vocabulary* vocabulary_;
-    char drawMode_ = 'n';
+    DrawMode drawMode_ = DrawMode::Canvas;
 
     // Arenas: addresses stay valid for the life of the engine, and everything is released once.
     std::deque<Cell> cells_;

@@ -70,7 +70,7 @@ void colorInBuffer(Engine&);
 void remainder(Engine&);
 void painting(Engine&);
 
-// The pixel buffer as "color" and "point" see it in DrawMode 'b': coordinates are shifted by the
+// The pixel buffer as "color" and "point" see it in DrawMode::PixelBuffer: coordinates are shifted by the
 // origin, and outside the picture "color" yields 0 and "point" changes nothing.
 inline double bufferColor(const Engine& e, double x, double y) {
     const int column = truncate(x + e.originX), row = truncate(y + e.originY);

@@ -11,6 +11,14 @@ namespace zolt {
 
 enum class VocabularyKind { Painter, Board, Lock };
 
+// Where "point" and "color" work: on the canvas through the host, or on the pixel buffer of a
+// running effect. The enumerators are the characters a library file stores for them.
+enum class DrawMode : char { Canvas = 'n', PixelBuffer = 'b' };
+
+// A stored character other than 'b' has always meant the canvas.
+constexpr DrawMode drawModeOf(char stored) { return stored == 'b' ? DrawMode::PixelBuffer : DrawMode::Canvas; }
+constexpr char storedChar(DrawMode mode) { return static_cast<char>(mode); }
+
 struct NamedConstant {
     const char* name;
     double value;
@@ -30,8 +38,8 @@ struct OneArgumentFunction {
 struct MultiArgumentFunction {
     const char* name;
     int arity;
-    Handler canvasHandler;  // DrawMode 'n'
-    Handler bufferHandler;  // DrawMode 'b'; the same as canvasHandler for most functions
+    Handler canvasHandler;  // DrawMode::Canvas
+    Handler bufferHandler;  // DrawMode::PixelBuffer; the same as canvasHandler for most functions
     bool returnsValue;
 };
 

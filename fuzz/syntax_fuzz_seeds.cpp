@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     int written = 0;
     for (const auto& program : programs) {
         const unsigned char flags = static_cast<unsigned char>(
-            (program.vocabulary == zolt::VocabularyKind::Board ? 8 : 0) | (program.drawMode == 'b' ? 16 : 0));
+            (program.vocabulary == zolt::VocabularyKind::Board ? 8 : 0) |
+            (program.drawMode == zolt::DrawMode::PixelBuffer ? 16 : 0));
         auto write = [&](int selector, const std::string& text) {
             const std::string path = std::string(argv[2]) + "/seed-" + std::to_string(written++);
             std::ofstream out(path, std::ios::binary);

@@ -50,7 +50,7 @@ public:
 // Compiles and runs an internal text; the run is bounded.
 // `checked`: the text came through a reader that makes sure every conditional it opens is
 // closed (Basic, Pascal, C++).
-void compileAndRun(std::string_view internal, VocabularyKind vocabulary, char drawMode, bool checked) {
+void compileAndRun(std::string_view internal, VocabularyKind vocabulary, zolt::DrawMode drawMode, bool checked) {
     zolt::Engine engine(vocabulary);
     engine.setDrawMode(drawMode);
     NullPainter painter;
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const int syntax = (data[0] & 7) % 6;
     const VocabularyKind vocabulary = (data[0] & 8) ? VocabularyKind::Board : VocabularyKind::Painter;
-    const char drawMode = (data[0] & 16) ? 'b' : 'n';
+    const zolt::DrawMode drawMode = (data[0] & 16) ? zolt::DrawMode::PixelBuffer : zolt::DrawMode::Canvas;
     const std::string_view editorText(reinterpret_cast<const char*>(data + 1), size - 1);
 
     std::string internal;

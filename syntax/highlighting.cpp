@@ -266,7 +266,7 @@ private:
 
     // Step 7: names before '(' that are not functions are red; drawing calls set DrawMode.
     bool scanCalledNames() {
-        result_.drawMode = 'b';
+        result_.drawMode = zolt::DrawMode::PixelBuffer;
         std::string name;
         Pos nameStart = 1;  // just after the previous separator
         for (Pos p = 1; p <= lastPos(mask_); ++p) {
@@ -278,7 +278,8 @@ private:
             }
             if (c == '(' && !name.empty()) {
                 if (!isKnownFunction(name, syntax_, vocabulary_)) result_.red.push_back({nameStart, p - nameStart});
-                else if (vocabulary_ == zolt::VocabularyKind::Painter && draws(name)) result_.drawMode = 'n';
+                else if (vocabulary_ == zolt::VocabularyKind::Painter && draws(name))
+                    result_.drawMode = zolt::DrawMode::Canvas;
             }
             name.clear();
             nameStart = p + 1;
@@ -339,10 +340,10 @@ std::optional<Highlighting> ComputeHighlighting(std::string_view editorText, int
     return Analysis(editorText, syntaxIndex, vocabulary, pause).run();
 }
 
-char DrawModeOf(std::string_view editorText, int syntaxIndex, zolt::VocabularyKind vocabulary) {
+zolt::DrawMode DrawModeOf(std::string_view editorText, int syntaxIndex, zolt::VocabularyKind vocabulary) {
     // Without a pause the analysis always runs to its end; 'n' is the compiler's own default.
     const auto found = ComputeHighlighting(editorText, syntaxIndex, vocabulary);
-    return found ? found->drawMode : 'n';
+    return found ? found->drawMode : zolt::DrawMode::Canvas;
 }
 
 }  // namespace zolt::syntax

@@ -35,7 +35,7 @@ struct Highlighting {
     std::vector<TextRange> bold;   // keyword spans: the first 299 found, then the last one
     std::vector<TextRange> red;    // names called like functions that are none
     std::vector<LookAlikeName> lookAlike;  // names written with look-alike letters
-    char drawMode = 'b';           // 'n' once a drawing call is found (painter only)
+    zolt::DrawMode drawMode = zolt::DrawMode::PixelBuffer;  // Canvas once a drawing call is found (painter only)
 };
 
 inline constexpr size_t kMaxKeywordSpans = 300;
@@ -52,10 +52,10 @@ std::optional<Highlighting> ComputeHighlighting(std::string_view editorText, int
                                                 zolt::VocabularyKind vocabulary,
                                                 const HighlightPause& pause = {});
 
-// The DrawMode a program text is compiled for, as its highlighting finds it: 'n' when it calls a
-// drawing function, else 'b' (point and colour work on the pixel buffer). Painter texts only
-// have drawing calls; the other vocabularies get 'b'.
-char DrawModeOf(std::string_view editorText, int syntaxIndex,
+// The DrawMode a program text is compiled for, as its highlighting finds it: Canvas when it calls
+// a drawing function, else PixelBuffer. Painter texts only have drawing calls; the other
+// vocabularies get PixelBuffer.
+zolt::DrawMode DrawModeOf(std::string_view editorText, int syntaxIndex,
                 zolt::VocabularyKind vocabulary = zolt::VocabularyKind::Painter);
 
 }  // namespace zolt::syntax

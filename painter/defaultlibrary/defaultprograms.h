@@ -5,13 +5,16 @@
 
 #include <span>
 
+#include "engine/vocabulary.h"
+#include "painter/library/programkind.h"
+
 namespace painter {
 
 struct DefaultProgram {
     const char* name;         // tool: the glyph file "F<n>.bmp"; effect: the menu caption
     const char* hintOrGroup;  // tool: the hint (its name); effect: the GroupChar naming its submenu
-    char kindChar;
-    char drawMode;            // 'b': point and color work on the pixel buffer; 'n': the program draws
+    library::ProgramKind kind;
+    zolt::DrawMode drawMode;  // PixelBuffer: point and color work on the pixel buffer; Canvas: the program draws
     const char* internal;     // lines end with "\n"; the library text has CR LF
     const char* english;      // no final line break, as the editor shows it
 };

@@ -28,10 +28,10 @@ std::string withCrLf(std::string_view text) {
 library::ProgramRecord storedRecord(library::ProgramLibrary& lib, const DefaultProgram& program) {
     library::ProgramRecord record;
     record.name = program.name;
-    record.standardFlag = '1';
-    record.aliveFlag = '1';
+    record.standard = true;
+    record.alive = true;
     record.hint = program.hintOrGroup;
-    record.kindChar = program.kindChar;
+    record.kind = program.kind;
     record.drawMode = program.drawMode;
     // The store step refuses a text holding a record delimiter and leaves the record's texts
     // empty; the tests read every text of the table back, so that cannot pass unnoticed.

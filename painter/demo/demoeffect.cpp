@@ -8,7 +8,7 @@ namespace painter {
 int standardToolIndex(const library::ProgramLibrary& library, int t) {
     int standard = 0;
     for (int i = 0; i < static_cast<int>(library.tools.size()); ++i) {
-        if (!library.tools[i].standard()) continue;
+        if (!library.tools[i].standard) continue;
         if (standard == t) return i;
         ++standard;
     }
@@ -17,7 +17,7 @@ int standardToolIndex(const library::ProgramLibrary& library, int t) {
 
 int standardEffectIndex(const library::ProgramLibrary& library, std::string_view name) {
     for (int i = 0; i < static_cast<int>(library.effects.size()); ++i)
-        if (library.effects[i].standard() && library.effects[i].name == name) return i;
+        if (library.effects[i].standard && library.effects[i].name == name) return i;
     return -1;
 }
 
@@ -25,7 +25,7 @@ int earlierDemoEffect(const library::ProgramLibrary& library, const library::Pro
                       std::string_view name, std::string_view internal) {
     for (int i = 0; i < static_cast<int>(library.effects.size()); ++i) {
         const library::ProgramRecord& r = library.effects[i];
-        if (r.name == name && r.kindChar == current.kindChar && r.groupChar() == current.groupChar() &&
+        if (r.name == name && r.kind == current.kind && r.groupChar() == current.groupChar() &&
             library.internalText(r) == internal)
             return i;
     }
@@ -37,10 +37,10 @@ int appendDemoEffect(library::ProgramLibrary& library, const library::ProgramRec
                      std::string_view editorText, int syntaxIndex) {
     library::ProgramRecord record;
     record.name = std::string(name);
-    record.standardFlag = '1';
-    record.aliveFlag = '1';
+    record.standard = true;
+    record.alive = true;
     record.hint = std::string(1, current.groupChar());
-    record.kindChar = current.kindChar;
+    record.kind = current.kind;
     editor::CompiledText compiled;
     compiled.code = code;
     compiled.internal = std::string(internal);

@@ -158,8 +158,8 @@ public:
         for (int i = 0; i < static_cast<int>(lib.effects.size()); ++i) {
             QAction* item = w_.effectItem(i);
             if (!item) continue;
-            if (!standardOnly) item->setVisible(lib.effects[i].alive());
-            else if (lib.effects[i].standard()) item->setVisible(true);
+            if (!standardOnly) item->setVisible(lib.effects[i].alive);
+            else if (lib.effects[i].standard) item->setVisible(true);
         }
     }
     void activateLineIndicator() override {
@@ -170,7 +170,7 @@ public:
     void clickFirstTool() override {
         const library::ProgramLibrary& lib = w_.programLibrary();
         for (int i = 0; i < static_cast<int>(lib.tools.size()); ++i) {
-            if (!lib.tools[i].alive()) continue;
+            if (!lib.tools[i].alive) continue;
             clickTool(i);
             return;
         }

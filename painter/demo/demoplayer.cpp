@@ -163,7 +163,7 @@ void DemoPlayer::end() {
     running_ = false;
     setDemoCursors(false);
     // A stop between "I" and "&" leaves the registered record the user's as well.
-    if (registered_ >= 0) stage_.library().effects[registered_].standardFlag = '0';
+    if (registered_ >= 0) stage_.library().effects[registered_].standard = false;
     stage_.showEffectItems(false);
 
     delete calloutImage1_;
@@ -241,7 +241,7 @@ void DemoPlayer::perform(char c) {
     case 'I': registerProgram(); return;
     case '&':
         if (const int index = runNamedEffect(kEffectName); index >= 0)
-            stage_.library().effects[index].standardFlag = '0';
+            stage_.library().effects[index].standard = false;
         pauses(3, 30);
         return;
     case '!':
@@ -408,7 +408,7 @@ void DemoPlayer::typeProgram() {
 
 void DemoPlayer::registerProgram() {
     library::ProgramLibrary& library = stage_.library();
-    const bool currentIsUsers = currentEffect_ >= 0 && !library.effects[currentEffect_].standard();
+    const bool currentIsUsers = currentEffect_ >= 0 && !library.effects[currentEffect_].standard;
     stage_.showChangeQuestion(true, currentIsUsers);
     pauses(9, 20);
     stage_.showChangeQuestion(false, currentIsUsers);
@@ -432,8 +432,8 @@ void DemoPlayer::registerProgram() {
     if (const int earlier = earlierDemoEffect(library, current, kEffectName, internal); earlier >= 0) {
         library::ProgramRecord& record = library.effects[earlier];
         record.code = code;
-        record.standardFlag = '1';
-        record.aliveFlag = '1';
+        record.standard = true;
+        record.alive = true;
         registered_ = earlier;
         stage_.showEffectItems(true);
     } else {

@@ -58,8 +58,8 @@ public:
     // QTextLayout (as a syntax highlighter does), not stored in the document.
     void HighlightKeywords();
     bool highlightRunning() const { return running_; }
-    // 'n' when the last pass found a drawing call, else 'b' (painter vocabulary).
-    char drawMode() const { return drawMode_; }
+    // Canvas when the last pass found a drawing call, else PixelBuffer (painter vocabulary).
+    zolt::DrawMode drawMode() const { return drawMode_; }
     // What the tooltip says of a look-alike name at a document position (the name's characters and
     // the place just after it); empty where no such name is.
     QString lookAlikeTipAt(int position) const;
@@ -87,7 +87,7 @@ private:
     bool passQueued_ = false;
     bool showTextPending_ = false;
     bool respell_ = true;
-    char drawMode_ = 'b';
+    zolt::DrawMode drawMode_ = zolt::DrawMode::PixelBuffer;
     // Look-alike names found by the last pass: document positions and what their tooltip says.
     struct LookAlikeMark {
         int from = 0;

@@ -27,7 +27,7 @@ struct CompiledText {
     std::string internal;
     std::string editorText;             // Windows-1251, as typed
     int syntax = 1;
-    char drawMode = 'n';
+    zolt::DrawMode drawMode = zolt::DrawMode::Canvas;
     zolt::VocabularyKind vocabulary = zolt::VocabularyKind::Painter;
 };
 

@@ -57,7 +57,7 @@ private:
                 else record_->name += c;
                 return;
             case kKind:
-                record_->kindChar = c;
+                record_->kind = kindOf(c);
                 state_ = kAfterHeader;
                 return;
             case kHint:
@@ -65,19 +65,19 @@ private:
                 else record_->hint += c;
                 return;
             case kAlive:
-                record_->aliveFlag = c;
+                record_->alive = c == '1';
                 state_ = kHint;
                 return;
             case kStandard:
                 if (c != ',') {
-                    record_->standardFlag = c;
+                    record_->standard = c == '1';
                     state_ = kAlive;
                     return;
                 }
                 break;
             case kBrackets:
                 if (c != '[') {
-                    if (format_.drawModeInBlock) record_->drawMode = c;
+                    if (format_.drawModeInBlock) record_->drawMode = zolt::drawModeOf(c);
                     return;
                 }
                 break;
@@ -178,7 +178,7 @@ void appendRecord(std::string& out, const ProgramLibrary& library, const Program
                   const LibraryFormat& format) {
     out += recordHeader(record, tool);
     out += "\r\n[";
-    if (format.drawModeInBlock) out += record.drawMode == 'b' ? 'b' : 'n';
+    if (format.drawModeInBlock) out += storedChar(record.drawMode);
     out += '[';
     for (int span = 0; span < kSpanCount; ++span) {
         out += library.spanText(record, span);
@@ -223,12 +223,12 @@ std::string recordHeader(const ProgramRecord& record, bool tool) {
     header += tool ? '#' : '@';
     header += record.name;
     header += ',';
-    header += record.standardFlag;
-    header += record.aliveFlag;
+    header += record.standard ? '1' : '0';
+    header += record.alive ? '1' : '0';
     if (tool) header += record.hint;
     else if (record.groupChar() != '\0') header += record.groupChar();
     header += ',';
-    header += record.kindChar;
+    header += storedChar(record.kind);
     return header;
 }
 

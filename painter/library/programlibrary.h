@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include <syntaxes.h>
+#include "engine/vocabulary.h"
+
+#include "painter/library/programkind.h"
 
 namespace zolt {
 struct Instruction;
@@ -16,8 +19,8 @@ struct Instruction;
 namespace library {
 
 // Where the library lives and which records its text holds. The painter keeps tools ("#") and
-// effects ("@") with a DrawMode between the opening brackets; the board game keeps only "@"
-// records and writes "[[".
+// effects ("@") with a DrawMode ('n' or 'b') between the opening brackets; the board game keeps
+// only "@" records and writes "[[".
 struct LibraryFormat {
     bool toolRecords;     // '#' starts a tool record
     bool drawModeInBlock; // "[n[" / "[b[" rather than "[["
@@ -42,19 +45,17 @@ inline constexpr int kSpanCount = 1 + kSyntaxCount;
 
 struct ProgramRecord {
     std::string name;         // tool: bitmap file name ("F1.bmp"); effect / board: the caption
-    char standardFlag = '0';  // '1': came with the default library
-    char aliveFlag = '1';     // '0': deleted
+    bool standard = false;    // came with the default library; stored as '1', else '0'
+    bool alive = true;        // false once deleted; stored as '1', else '0'
     std::string hint;         // tool: the hint; effect: the field whose first character is GroupChar
-    char kindChar = '1';
+    ProgramKind kind = ProgramKind::Direct;
     zolt::Instruction* code = nullptr;  // EntryInstruction of the compiled program
     std::array<TextSpan, kSpanCount> spans{};
-    char drawMode = 'n';      // 'b': point and colour work on the pixel buffer
+    zolt::DrawMode drawMode = zolt::DrawMode::Canvas;
 
-    bool alive() const { return aliveFlag == '1'; }
-    bool standard() const { return standardFlag == '1'; }
     char groupChar() const { return hint.empty() ? '\0' : hint.front(); }
     // Written back to the file: standard records always, the user's only while alive.
-    bool kept() const { return standard() || alive(); }
+    bool kept() const { return standard || alive; }
 };
 
 // Records keep their addresses when more are appended (std::deque), so a window may hold a

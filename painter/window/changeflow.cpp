@@ -17,6 +17,7 @@
 #include "painter/window/changeflowwindow.h"
 #include "painter/window/deletequestion.h"
 #include "painter/window/namewindows.h"
+#include "painter/window/recordpresentation.h"
 #include "painter/window/statementmenu.h"
 
 namespace painter {
@@ -57,7 +58,7 @@ void ChangeFlow::run() {
     panel.Ed->setModifiedMark(false);
     window_->setCanvasEnabled(false);
     panel.Ed->setEditorChanged(false);
-    Form2->prepare(tool, !record.standard());
+    Form2->prepare(tool, !record.standard);
     int choice = mindloom::showModal(*Form2);
     if (choice < TForm2::Create || choice > TForm2::Cancel) choice = TForm2::Cancel;
     if (choice != TForm2::Cancel) window_->markLibraryModified();
@@ -88,7 +89,7 @@ std::optional<editor::CompiledText> ChangeFlow::compileEditorText() {
 
 void ChangeFlow::deleteCurrent(library::ProgramRecord& record, bool tool) {
     library::ProgramLibrary& library = window_->library();
-    record.aliveFlag = '0';
+    record.alive = false;
     if (!tool) {
         // The editor keeps showing the deleted effect's text.
         window_->hideEffectItem(indexOf(library.effects, &record));
@@ -97,7 +98,7 @@ void ChangeFlow::deleteCurrent(library::ProgramRecord& record, bool tool) {
     window_->scrollPaletteToTop();
     window_->layOutPalette();
     for (int i = 0; i < static_cast<int>(library.tools.size()); ++i)
-        if (library.tools[i].alive()) return window_->clickTool(i);
+        if (library.tools[i].alive) return window_->clickTool(i);
     // No tool is left: the Select tool becomes current, and its text cannot be edited.
     window_->selectSelectTool();
 }
@@ -109,14 +110,14 @@ void ChangeFlow::editCurrent(library::ProgramRecord& record, bool tool) {
 }
 
 library::ProgramRecord* ChangeFlow::appendUserRecord(std::deque<library::ProgramRecord>& records, const std::string& name,
-                                                     const std::string& hint, char kind,
+                                                     const std::string& hint, library::ProgramKind kind,
                                                      const editor::CompiledText& compiled) {
     library::ProgramRecord record;
     record.name = name;
     record.hint = hint;
-    record.standardFlag = '0';
-    record.aliveFlag = '1';
-    record.kindChar = kind;
+    record.standard = false;
+    record.alive = true;
+    record.kind = kind;
     return editor::appendCompiledText(window_->library(), records, std::move(record), compiled, showError_);
 }
 
@@ -125,7 +126,7 @@ std::string ChangeFlow::nextToolName() const { return nextToolPictureName(window
 void ChangeFlow::createTool(const library::ProgramRecord& model) {
     const auto compiled = compileEditorText();
     if (!compiled) return;
-    const char kind = model.kindChar;
+    const library::ProgramKind kind = model.kind;
     Form4->FormShow();
     mindloom::showModal(*Form4);  // closed in any way, it goes on with its picture
     const std::string name = nextToolName();
@@ -152,15 +153,17 @@ void ChangeFlow::createEffect(const library::ProgramRecord& model) {
 
     std::deque<library::ProgramRecord>& effects = window_->library().effects;
     const library::ProgramRecord* record =
-        appendUserRecord(effects, name, std::string(1, model.groupChar()), model.kindChar, *compiled);
+        appendUserRecord(effects, name, std::string(1, model.groupChar()), model.kind, *compiled);
     if (!record) return;
     window_->addEffectItem(static_cast<int>(effects.size()) - 1);
     editor::ProgramPanel& panel = window_->panel();
     panel.Ed->setModifiedMark(false);
-    // The new item is the current effect: its title, and the help for the user's programs.
+    // The new item is the current effect: its title, and the help for the user's programs. The
+    // editor keeps its text and the constant part of the effect it was made from.
+    const RecordPresentation shown = presentationOf(window_->library(), editor::ProgramKind::Effect, *record);
     panel.setCurrent(editor::ProgramKind::Effect, record);
-    panel.showTitle(editor::ProgramPanel::titleStart(editor::ProgramKind::Effect), mindloom::qStringFromCp1251(record->name));
-    panel.HelpTopic = editor::kUsersProgramHelpTopic;
+    panel.showTitle(shown.titleStart, shown.name);
+    panel.HelpTopic = shown.helpTopic;
 }
 
 }  // namespace painter

@@ -50,7 +50,7 @@ private:
     // Appends a record of the user's with the compiled program and its texts; none when the texts
     // were refused (shown; the list is then as it was).
     library::ProgramRecord* appendUserRecord(std::deque<library::ProgramRecord>& records, const std::string& name,
-                                             const std::string& hint, char kind, const editor::CompiledText& compiled);
+                                             const std::string& hint, library::ProgramKind kind, const editor::CompiledText& compiled);
 
     void deleteCurrent(library::ProgramRecord& record, bool tool);
     void editCurrent(library::ProgramRecord& record, bool tool);

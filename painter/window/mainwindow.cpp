@@ -146,7 +146,7 @@ void TForm1::FormCreate() {
     setUndoEnabled(workbench_->undoEnabled());
     // The first tool record's button makes the first tool current.
     for (int i = 0; i < static_cast<int>(toolButtons_.size()); ++i) {
-        if (!library_.tools[i].alive()) continue;
+        if (!library_.tools[i].alive) continue;
         toolButtons_[i]->setChecked(true);
         BBClick(toolButtons_[i]);
         break;

@@ -18,6 +18,7 @@
 #include "painter/window/effectwatch.h"
 #include "painter/window/mainwindow.h"
 #include "painter/window/progressbrush.h"
+#include "painter/window/recordpresentation.h"
 #include "painter/window/stepping.h"
 #include "painter/window/windowsurface.h"
 #include "painter/workbench/workbench.h"
@@ -31,21 +32,8 @@ namespace {
 constexpr int kButtonSize = 25;
 constexpr int kButtonStep = kButtonSize + 3;
 constexpr int kHelpSelect = 1;
-constexpr int kHelpFirstTool = 2;
-constexpr int kHelpFirstEffect = 101;
 
-// Help topics count the standard records before the one shown; the user's programs share one.
-int helpTopic(const std::deque<library::ProgramRecord>& records, const library::ProgramRecord& record, int first) {
-    if (!record.standard()) return editor::kUsersProgramHelpTopic;
-    int before = 0;
-    for (const library::ProgramRecord& other : records) {
-        if (&other == &record) break;
-        if (other.standard()) ++before;
-    }
-    return first + before;
-}
-
-Program programOf(const library::ProgramRecord& record) { return {record.code, record.kindChar, record.drawMode}; }
+Program programOf(const library::ProgramRecord& record) { return {record.code, record.kind, record.drawMode}; }
 }  // namespace
 
 // ---- loading --------------------------------------------------------------------------------------
@@ -93,7 +81,7 @@ void TForm1::layoutPalette(bool standardOnly) {
     for (int i = 0; i < static_cast<int>(toolButtons_.size()); ++i) {
         QToolButton* button = toolButtons_[i];
         if (!button) continue;
-        const bool visible = standardOnly ? library_.tools[i].standard() : library_.tools[i].alive();
+        const bool visible = standardOnly ? library_.tools[i].standard : library_.tools[i].alive;
         button->setVisible(visible);
         if (!visible) continue;
         ++n;
@@ -105,7 +93,7 @@ void TForm1::layoutPalette(bool standardOnly) {
 QAction* TForm1::addEffectItem(int effectIndex) {
     const library::ProgramRecord& record = library_.effects[effectIndex];
     QAction* item = effectMenuFor(record.groupChar())->addAction(mindloom::menuItemText(mindloom::qStringFromCp1251(record.name)));
-    item->setVisible(record.alive());
+    item->setVisible(record.alive);
     connect(item, &QAction::triggered, this, [this, item] { NNClick(item); });
     if (static_cast<int>(effectItems_.size()) <= effectIndex) effectItems_.resize(effectIndex + 1, nullptr);
     effectItems_[effectIndex] = item;
@@ -169,18 +157,10 @@ void TForm1::BBClick(QToolButton* sender) {
     stepping_->forgetPoint();
     sender->setChecked(true);
     workbench_->makeToolCurrent(programOf(record));
-    panel->HelpTopic = helpTopic(library_.tools, record, kHelpFirstTool);
-    if (!DemoRunning) {
-        const std::string& hint = record.hint;
-        setCanvasCursor(hint == "Pencil" ? kPencilCursor : hint == "Painting" ? kFillingCursor
-                                                         : hint == "Eraser"   ? kEraserCursor
-                                                                              : 0);
-    }
-    panel->showProgram(editor::ProgramKind::Tool, &record, editor::ProgramPanel::titleStart(editor::ProgramKind::Tool),
-                       mindloom::qStringFromCp1251(record.hint),
-                       record.kindChar == '2'
-                           ? QStringLiteral("From a point of pressing the mouse (0,0) up to point of let off it (A,B) draw:")
-                           : QStringLiteral("In a current point (A,B) draw:"));
+    const RecordPresentation shown = presentationOf(library_, editor::ProgramKind::Tool, record);
+    panel->HelpTopic = shown.helpTopic;
+    if (!DemoRunning) setCanvasCursor(shown.cursor);
+    panel->showProgram(editor::ProgramKind::Tool, &record, shown.titleStart, shown.name, shown.constantPart);
     showChanges();
 }
 
@@ -214,16 +194,13 @@ void TForm1::NNClick(QAction* sender) {
 void TForm1::runEffect(int effectIndex) {
     const library::ProgramRecord& record = library_.effects[effectIndex];
     // A watched run shows its drawing on the canvas itself.
-    const bool onCanvas = record.drawMode != 'b' && !workbench_->watchingARun();
+    const bool onCanvas = record.drawMode != zolt::DrawMode::PixelBuffer && !workbench_->watchingARun();
     if (!DemoRunning) setCanvasCursor(kBusyCursor);
     BBpas->setChecked(true);
     Timer1->stop();
-    panel->HelpTopic = helpTopic(library_.effects, record, kHelpFirstEffect);
-    panel->showProgram(editor::ProgramKind::Effect, &record, editor::ProgramPanel::titleStart(editor::ProgramKind::Effect),
-                       mindloom::qStringFromCp1251(record.name),
-                       record.kindChar == '2'
-                           ? QStringLiteral("For each selected point (X,Y) recolor on a duplicate image:")
-                           : QStringLiteral("For each selected point (X,Y) recolor directly on a canvas:"));
+    const RecordPresentation shown = presentationOf(library_, editor::ProgramKind::Effect, record);
+    panel->HelpTopic = shown.helpTopic;
+    panel->showProgram(editor::ProgramKind::Effect, &record, shown.titleStart, shown.name, shown.constantPart);
 
     ProgressBrush brush(surface->image());
     if (onCanvas) {

@@ -16,7 +16,7 @@ int Workbench::runEffect(const Program& effect, const EffectProgress& progress, 
     effectRan_ = true;
     blinking_ = false;
     reapplyPenAndBrush();
-    const bool duplicate = effect.kindChar == '2';
+    const bool duplicate = effect.kind == library::ProgramKind::Duplicate;
     host_.setDrawTarget(im_);
     host_.setReadSource(duplicate ? imR_ : im_);
     program_ = effect;
@@ -36,8 +36,8 @@ int Workbench::runEffect(const Program& effect, const EffectProgress& progress, 
     takeUndoSnapshot();
 
     effectRunning_ = true;
-    const int error = effect.drawMode == 'b' ? runPixelBuffer(width, height, duplicate, pause)
-                                             : runOnCanvas(width, height, progress, pause);
+    const int error = effect.drawMode == zolt::DrawMode::PixelBuffer ? runPixelBuffer(width, height, duplicate, pause)
+                                                                     : runOnCanvas(width, height, progress, pause);
     effectRunning_ = false;
     watch_ = {};  // a point the walk never reached
     if (hasSelection_) {

@@ -22,7 +22,7 @@ void Workbench::makeToolCurrent(const Program& tool) {
     reapplyPenAndBrush();
     program_ = tool;
     selectShown_ = effectRan_ = false;
-    if (tool.kindChar == '2') {
+    if (tool.kind == library::ProgramKind::Duplicate) {
         toolKind_ = 2;
         action_ = MouseAction::SpanRubberBand;
         host_.setDrawTarget(imR_);
@@ -108,7 +108,7 @@ void Workbench::performMouseAction() {
 // the draw target's pixels as one for this run.
 void Workbench::runProgram() {
     if (!program_.code) return;
-    if (program_.drawMode != 'b') return runOnce();
+    if (program_.drawMode != zolt::DrawMode::PixelBuffer) return runOnce();
     Canvas& target = host_.drawTarget();
     // The buffer still holds the picture after the last run unless something else drew since.
     writeBuffer_.load(target.image());

@@ -14,9 +14,11 @@
 #include <optional>
 
 #include "engine/area_walk.h"
+#include "engine/vocabulary.h"
 #include "painter/canvas/canvas.h"
 #include "painter/canvas/painterhost.h"
 #include "painter/canvas/pixelbuffer.h"
+#include "painter/library/programkind.h"
 #include "painter/workbench/clipboard.h"
 #include "painter/workbench/colorpanel.h"
 
@@ -32,8 +34,8 @@ enum class MouseAction { RunAtPoint, SpanRubberBand, SelectRectangle, DragSelect
 // A compiled tool or effect program with the record fields that decide how it runs.
 struct Program {
     zolt::Instruction* code = nullptr;
-    char kindChar = '1';  // tools: '1' runs at every point, '2' spans a rubber band; effects: the mode
-    char drawMode = 'n';  // effects: 'b' runs on the pixel buffer
+    library::ProgramKind kind = library::ProgramKind::Direct;
+    zolt::DrawMode drawMode = zolt::DrawMode::Canvas;
 };
 
 // Left, top, right, bottom: the pixels from left to right - 1 and top to bottom - 1.

@@ -56,7 +56,7 @@ TEST(PainterBuiltins, BufferModeWritesBgrBottomUpAndIgnoresOutside) {
     Engine engine(VocabularyKind::Painter);
     SmallBitmap bitmap;
     engine.writeBuffer = engine.readBuffer = bitmap.view();
-    engine.setDrawMode('b');
+    engine.setDrawMode(DrawMode::PixelBuffer);
     compileAndRun(engine, "point(0,0,65536*3+256*2+1);point(2,1,255);point(3,0,255);point(-1,0,255);"
                           "c=color(0,0);d=color(3,0);e=color(2,1);");
     // (0, 0) is the top row, stored last: offset 54 + 12.

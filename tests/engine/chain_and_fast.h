@@ -119,7 +119,7 @@ inline std::string bits(double value) {
 // message point, so an endless loop ends after 100,100 chain steps.
 class TracedEngine {
 public:
-    TracedEngine(VocabularyKind vocabulary, char drawMode, bool fast)
+    TracedEngine(VocabularyKind vocabulary, DrawMode drawMode, bool fast)
         : engine(vocabulary), reference(!fast), painter_(trace), board_(trace), read_(54 + 24 * 5), write_(54 + 24 * 5) {
         engine.setFastForm(fast);
         engine.setDrawMode(drawMode);
@@ -257,7 +257,7 @@ public:
 
 // Empty when the chain and the fast form did the same; otherwise what differed first. With
 // `observed`, the second engine runs with an observer that always continues instead.
-inline std::string compare(std::string_view text, VocabularyKind vocabulary, char drawMode, bool observed = false) {
+inline std::string compare(std::string_view text, VocabularyKind vocabulary, DrawMode drawMode, bool observed = false) {
     TracedEngine chain(vocabulary, drawMode, false), fast(vocabulary, drawMode, true);
     ContinuingObserver observer;
     if (observed) fast.engine.setStepObserver(&observer);

@@ -33,8 +33,8 @@ TEST(ChainAndFastForm, AgreeOnTheProgramCorpus) {
         ASSERT_FALSE(text.empty()) << program.header;
         EXPECT_EQ(compare(text, program.vocabulary, program.drawMode), "") << program.header;
         // Every program also runs in the other draw mode, where "point" and "color" differ.
-        const char other = program.drawMode == 'b' ? 'n' : 'b';
-        EXPECT_EQ(compare(text, program.vocabulary, other), "") << program.header << " in mode " << other;
+        const DrawMode other = program.drawMode == DrawMode::PixelBuffer ? DrawMode::Canvas : DrawMode::PixelBuffer;
+        EXPECT_EQ(compare(text, program.vocabulary, other), "") << program.header << " in mode " << storedChar(other);
     }
 }
 
@@ -45,7 +45,7 @@ TEST(ChainAndObservedRun, AgreeOnTheProgramCorpus) {
         const std::string text = internalText(program);
         EXPECT_EQ(compare(text, program.vocabulary, program.drawMode, true), "") << program.header;
     }
-    EXPECT_EQ(compare("begin:k=k+1;gotodopol(begin);", VocabularyKind::Painter, 'n', true), "");
+    EXPECT_EQ(compare("begin:k=k+1;gotodopol(begin);", VocabularyKind::Painter, DrawMode::Canvas, true), "");
 }
 
 TEST(ChainAndFastForm, AgreeOnTheBoardTestPrograms) {
@@ -59,7 +59,7 @@ TEST(ChainAndFastForm, AgreeOnTheBoardTestPrograms) {
         if (syntax::TranslateEditorText(text, editor.str(), syntax::readerForSyntax(1), VocabularyKind::Board) != 0)
             continue;
         ++seen;
-        EXPECT_EQ(compare(std::string(text), VocabularyKind::Board, 'n'), "") << file.path();
+        EXPECT_EQ(compare(std::string(text), VocabularyKind::Board, DrawMode::Canvas), "") << file.path();
     }
     EXPECT_GT(seen, 2);
 }
@@ -101,7 +101,8 @@ TEST(ChainAndFastForm, AgreeWhereInstructionsAreJoined) {
     };
     for (const char* program : programs) {
         for (VocabularyKind vocabulary : {VocabularyKind::Painter, VocabularyKind::Board})
-            for (char mode : {'n', 'b'}) EXPECT_EQ(compare(program, vocabulary, mode), "") << program;
+            for (DrawMode mode : {DrawMode::Canvas, DrawMode::PixelBuffer})
+                EXPECT_EQ(compare(program, vocabulary, mode), "") << program;
     }
 }
 
@@ -189,7 +190,7 @@ TEST(ChainAndFastForm, AgreeOnRandomPrograms) {
     for (int round = 0; round < 600; ++round) {
         const VocabularyKind vocabulary = round % 3 == 2 ? VocabularyKind::Board : VocabularyKind::Painter;
         const std::string text = generator.program(vocabulary);
-        const char mode = round % 2 ? 'b' : 'n';
+        const DrawMode mode = round % 2 ? DrawMode::PixelBuffer : DrawMode::Canvas;
         Engine probe(vocabulary);
         if (probe.CompileProgram(text) == 0) ++compiled;
         EXPECT_EQ(compare(text, vocabulary, mode), "") << text;

@@ -29,7 +29,7 @@ struct DefaultBench : Bench {
     }
     Program effect(const std::string& name) {
         for (const library::ProgramRecord& r : lib.effects)
-            if (r.name == name) return {r.code, r.kindChar, r.drawMode};
+            if (r.name == name) return {r.code, r.kind, r.drawMode};
         ADD_FAILURE() << "no effect " << name;
         return {};
     }
@@ -292,12 +292,12 @@ TEST(DefaultTools, EveryToolDrawsInsideItsBandForADrag) {
         QImage grey(140, 110, QImage::Format_RGB32);
         grey.fill(toRgb(0xC0C0C0));
         bench.wb.openImage(grey);
-        bench.wb.makeToolCurrent({tool.code, tool.kindChar, tool.drawMode});
+        bench.wb.makeToolCurrent({tool.code, tool.kind, tool.drawMode});
         bench.drag(band.topLeft(), {{45, 40}, {60, 50}, {90, 70}});
         const QImage after = bench.picture();
         EXPECT_GT(differingPixels(after, grey, band), 0) << tool.hint;
         // A band figure stays in its rectangle; "Painting" fills the whole connected area.
-        if (tool.kindChar == '2') EXPECT_EQ(differingPixels(after, grey, after.rect()), differingPixels(after, grey, band)) << tool.hint;
+        if (tool.kind == library::ProgramKind::Duplicate) EXPECT_EQ(differingPixels(after, grey, after.rect()), differingPixels(after, grey, band)) << tool.hint;
     }
 }
 
@@ -314,10 +314,10 @@ TEST(DefaultTools, EveryBandToolShowsItsFigureForFlatAndSinglePointBands) {
     QImage grey(140, 110, QImage::Format_RGB32);
     grey.fill(toRgb(0xC0C0C0));
     for (const library::ProgramRecord& tool : bench.lib.tools) {
-        if (tool.kindChar != '2') continue;
+        if (tool.kind != library::ProgramKind::Duplicate) continue;
         for (const Drag& drag : drags) {
             bench.wb.openImage(grey);
-            bench.wb.makeToolCurrent({tool.code, tool.kindChar, tool.drawMode});
+            bench.wb.makeToolCurrent({tool.code, tool.kind, tool.drawMode});
             bench.drag(drag.press, {drag.current});
             const QRect between(QPoint(std::min(drag.press.x(), drag.current.x()), std::min(drag.press.y(), drag.current.y())),
                                 QPoint(std::max(drag.press.x(), drag.current.x()), std::max(drag.press.y(), drag.current.y())));
@@ -333,7 +333,7 @@ TEST(DefaultTools, EveryBandToolShowsItsFigureForFlatAndSinglePointBands) {
     ASSERT_EQ(line.hint, "Line");
     for (const Drag& drag : drags) {
         bench.wb.openImage(grey);
-        bench.wb.makeToolCurrent({line.code, line.kindChar, line.drawMode});
+        bench.wb.makeToolCurrent({line.code, line.kind, line.drawMode});
         bench.drag(drag.press, {drag.current});
         const QPoint step = drag.current - drag.press;
         EXPECT_EQ(differingPixels(bench.picture(), grey, bench.picture().rect()),
@@ -345,7 +345,7 @@ TEST(DefaultTools, SinusoidDrawsItsCurveFromThePressPoint) {
     DefaultBench bench(160, 100);
     const library::ProgramRecord& sinusoid = bench.lib.tools[11];
     ASSERT_EQ(sinusoid.hint, "Sinusoid");
-    bench.wb.makeToolCurrent({sinusoid.code, sinusoid.kindChar, sinusoid.drawMode});
+    bench.wb.makeToolCurrent({sinusoid.code, sinusoid.kind, sinusoid.drawMode});
     const QPoint press(20, 10);
     bench.drag(press, {{120, 70}});
     const QImage after = bench.picture();

@@ -25,7 +25,7 @@ using library::ProgramRecord;
 
 struct ListedHeader {
     const char* header;
-    char drawMode;
+    char drawMode;  // as the library file stores it
 };
 
 // Every record's header and DrawMode, tools then effects, as the palette and the menu list them.
@@ -328,7 +328,7 @@ const DefaultLibrary& defaults() {
 
 std::string label(const ProgramRecord& r, bool tool) { return library::recordHeader(r, tool); }
 
-std::string compiled(zolt::Engine& engine, std::string_view internal, char drawMode, int* code) {
+std::string compiled(zolt::Engine& engine, std::string_view internal, zolt::DrawMode drawMode, int* code) {
     engine.setDrawMode(drawMode);
     *code = engine.CompileProgram(internal);
     return zolt::disassemble(engine, engine.entryInstruction());
@@ -342,7 +342,7 @@ TEST(DefaultLibraryText, HoldsTheListedRecordsInOrder) {
     for (size_t i = 0; i < d.records.size(); ++i) {
         const auto& [record, tool] = d.records[i];
         EXPECT_EQ(label(*record, tool), kListedHeaders[i].header) << i;
-        EXPECT_EQ(record->drawMode, kListedHeaders[i].drawMode) << kListedHeaders[i].header;
+        EXPECT_EQ(storedChar(record->drawMode), kListedHeaders[i].drawMode) << kListedHeaders[i].header;
     }
     // The two tools named "Diagonals" are different programs.
     EXPECT_EQ(d.lib.tools[29].hint, d.lib.tools[30].hint);

@@ -26,11 +26,12 @@ namespace {
 using painter::Callout;
 using painter::DemoPlayer;
 
-library::ProgramRecord record(const std::string& name, char standard, char kind = '1', char group = '4') {
+library::ProgramRecord record(const std::string& name, bool standard,
+                              library::ProgramKind kind = library::ProgramKind::Direct, char group = '4') {
     library::ProgramRecord r;
     r.name = name;
-    r.standardFlag = standard;
-    r.kindChar = kind;
+    r.standard = standard;
+    r.kind = kind;
     r.hint = std::string(1, group);
     return r;
 }
@@ -139,12 +140,12 @@ protected:
     DemoPlayerTest() : player(stage) {
         player.setPauseScale(0);
         // Two tools before the standard ones: a user's tool, and a standard one the user deleted.
-        stage.lib.tools.push_back(record("F35.bmp", '0'));
-        for (int t = 0; t < 26; ++t) stage.lib.tools.push_back(record("F" + std::to_string(t + 1) + ".bmp", '1'));
-        stage.lib.tools[1].aliveFlag = '0';
-        stage.lib.effects.push_back(record("Shadow with an inclination", '0', '1', '1'));  // the user's
-        stage.lib.effects.push_back(record("Negative", '1', '1', '1'));
-        stage.lib.effects.push_back(record("Shadow with an inclination", '1', '2', '4'));
+        stage.lib.tools.push_back(record("F35.bmp", false));
+        for (int t = 0; t < 26; ++t) stage.lib.tools.push_back(record("F" + std::to_string(t + 1) + ".bmp", true));
+        stage.lib.tools[1].alive = false;
+        stage.lib.effects.push_back(record("Shadow with an inclination", false, library::ProgramKind::Direct, '1'));  // the user's
+        stage.lib.effects.push_back(record("Negative", true, library::ProgramKind::Direct, '1'));
+        stage.lib.effects.push_back(record("Shadow with an inclination", true, library::ProgramKind::Duplicate, '4'));
     }
 
     std::vector<std::string> play(const std::string& script) {
@@ -286,11 +287,11 @@ TEST_F(DemoPlayerTest, TypedProgramBecomesTheEffectFromDemonstrationInTheShadowS
     ASSERT_EQ(stage.lib.effects.size(), before + 1);
     const library::ProgramRecord& added = stage.lib.effects.back();
     EXPECT_EQ(added.name, "Effect from Demonstration");
-    EXPECT_EQ(added.standardFlag, '0');  // the user's, once it has run
-    EXPECT_EQ(added.aliveFlag, '1');
-    EXPECT_EQ(added.kindChar, '2');
+    EXPECT_FALSE(added.standard);  // the user's, once it has run
+    EXPECT_TRUE(added.alive);
+    EXPECT_EQ(added.kind, library::ProgramKind::Duplicate);
     EXPECT_EQ(added.groupChar(), '4');
-    EXPECT_EQ(added.drawMode, 'b');
+    EXPECT_EQ(added.drawMode, zolt::DrawMode::PixelBuffer);
     EXPECT_NE(added.code, nullptr);
     EXPECT_EQ(stage.lib.surfaceText(added, 1), DemoPlayer::kTypedProgram);
     // the standard shadow (not the user's of the same name) ran, then the new effect
@@ -316,7 +317,7 @@ TEST_F(DemoPlayerTest, PlaysTheWholeBuiltInScript) {
     EXPECT_EQ(stage.callsLike("move").size(), 637u);
     EXPECT_EQ(stage.callsLike("release").size(), 16u);
     EXPECT_EQ(stage.lib.effects.back().name, "Effect from Demonstration");
-    EXPECT_EQ(stage.lib.effects.back().standardFlag, '0');
+    EXPECT_FALSE(stage.lib.effects.back().standard);
     EXPECT_TRUE(player.typingWindow().isHidden());
     EXPECT_FALSE(player.running());
 }

@@ -99,7 +99,7 @@ protected:
 TEST_F(DemoWindowTest, FullRunLeavesTheNewEffectInTheShadowSubmenuAndTheUsersPicture) {
     auto answers = answering();
     // a standard tool the user deleted: the Pencil, which draws most of the picture
-    window.programLibrary().tools[0].aliveFlag = '0';
+    window.programLibrary().tools[0].alive = false;
     window.layoutPalette();
     bool pencilShown = false, pencilUsed = false;
     watch([&] {
@@ -115,8 +115,8 @@ TEST_F(DemoWindowTest, FullRunLeavesTheNewEffectInTheShadowSubmenuAndTheUsersPic
     const int added = effectNamed("Effect from Demonstration");
     ASSERT_GE(added, 0);
     const library::ProgramRecord& record = window.programLibrary().effects[added];
-    EXPECT_EQ(record.standardFlag, '0');
-    EXPECT_TRUE(record.alive());
+    EXPECT_FALSE(record.standard);
+    EXPECT_TRUE(record.alive);
     EXPECT_TRUE(window.effectMenuFor('4')->actions().contains(window.effectItem(added)));
     EXPECT_TRUE(window.effectItem(added)->isVisible());
     EXPECT_FALSE(window.LibraryModified);
@@ -165,7 +165,7 @@ TEST_F(DemoWindowTest, EveryRunKeepsOneRecordOfItsEffectAndLeavesTheUsersOwn) {
                                        DemoPlayer::kEffectName, window.engine().entryInstruction(), usersText,
                                        "Point(X,Y,0);", 1);
     ASSERT_GE(users, 0);
-    lib.effects[users].standardFlag = '0';
+    lib.effects[users].standard = false;
     window.addEffectItem(users);
 
     auto named = [&] {
@@ -181,12 +181,12 @@ TEST_F(DemoWindowTest, EveryRunKeepsOneRecordOfItsEffectAndLeavesTheUsersOwn) {
     EXPECT_EQ(named(), afterFirst);
     // a run stopped after registering ("I") and before running it ("&") still leaves it the user's
     watch([&] {
-        if (lib.effects[afterFirst[1]].standard()) window.DemoStop = true;
+        if (lib.effects[afterFirst[1]].standard) window.DemoStop = true;
     });
     window.N24Click();
     EXPECT_TRUE(window.DemoStop);
     EXPECT_EQ(named(), afterFirst);
-    for (const int i : afterFirst) EXPECT_EQ(lib.effects[i].standardFlag, '0');
+    for (const int i : afterFirst) EXPECT_FALSE(lib.effects[i].standard);
     EXPECT_EQ(lib.internalText(lib.effects[users]), usersText);
     EXPECT_TRUE(window.effectItem(afterFirst[1])->isVisible());
     EXPECT_EQ(errors, 0);
@@ -207,7 +207,7 @@ TEST_F(DemoWindowTest, MenuClickStopsItWithinOneCommandAndPutsEverythingBack) {
     EXPECT_EQ(window.workbench().picture(), userPicture());
     EXPECT_TRUE(currentToolIs(0));
     for (int i = 0; i < static_cast<int>(lib.effects.size()); ++i)
-        EXPECT_EQ(window.effectItem(i)->isVisible(), lib.effects[i].alive());
+        EXPECT_EQ(window.effectItem(i)->isVisible(), lib.effects[i].alive);
     EXPECT_FALSE(window.BSO->isEnabled());
 }
 

@@ -157,10 +157,10 @@ TEST_F(FlowTest, AChangedPencilCreatedAsANewToolIsToolNumber35AfterTheLastButton
     const library::ProgramRecord& made = lib().tools.back();
     EXPECT_EQ(made.name, "F35.bmp");
     EXPECT_EQ(made.hint, "Thick pencil");
-    EXPECT_EQ(made.kindChar, '1');
-    EXPECT_EQ(made.standardFlag, '0');
-    EXPECT_EQ(made.aliveFlag, '1');
-    EXPECT_EQ(made.drawMode, 'n');
+    EXPECT_EQ(made.kind, library::ProgramKind::Direct);
+    EXPECT_FALSE(made.standard);
+    EXPECT_TRUE(made.alive);
+    EXPECT_EQ(made.drawMode, zolt::DrawMode::Canvas);
     EXPECT_EQ(storedText(made, 1), "Width of lines=3; LineTo(A,B);");
     EXPECT_EQ(mindloom::qStringFromCp1251(lib().internalText(made)).trimmed(), "widthoflines=3;lineto(a,b);");
     QToolButton* button = w().toolButton(34);
@@ -220,7 +220,7 @@ TEST_F(FlowTest, CancelAndNoInTheDeleteQuestionPutTheStoredTextBack) {
         clickTool(2);
         EXPECT_EQ(ed().toPlainText(), stored);
         EXPECT_FALSE(ed().modifiedMark());
-        EXPECT_TRUE(lib().tools[1].alive());
+        EXPECT_TRUE(lib().tools[1].alive);
         EXPECT_TRUE(w().toolButton(1)->isChecked());
         EXPECT_EQ(w().panel->currentRecord(), &lib().tools[1]);
         // Cancelling changes nothing; a declined deletion still counts as a change of the programs.
@@ -236,7 +236,7 @@ TEST_F(FlowTest, DeletingAToolClosesTheGapAndANewToolTakesTheNextPlace) {
     type("LineTo(1,1);");
     a.choice = TForm2::Delete;
     clickTool(5);
-    EXPECT_EQ(lib().tools[2].aliveFlag, '0');
+    EXPECT_FALSE(lib().tools[2].alive);
     EXPECT_TRUE(w().toolButton(2)->isHidden());
     for (int i = 3; i < 34; ++i) EXPECT_EQ(w().toolButton(i)->pos(), place(i)) << i;  // one place back
     EXPECT_EQ(w().panel->currentRecord(), &lib().tools[0]);  // the first living tool
@@ -260,7 +260,7 @@ TEST_F(FlowTest, DeletingEveryToolLeavesTheSelectToolCurrentAndTheEditorReadOnly
         w().SpeedButton1Click();  // the Select tool asks whenever the text was changed
     }
     EXPECT_EQ(a.changeDialogs, 34);
-    for (const library::ProgramRecord& tool : lib().tools) EXPECT_FALSE(tool.alive());
+    for (const library::ProgramRecord& tool : lib().tools) EXPECT_FALSE(tool.alive);
     EXPECT_TRUE(w().SpeedButton1->isChecked());
     EXPECT_TRUE(ed().isReadOnly());
     EXPECT_EQ(w().panel->HelpTopic, 1);
@@ -282,9 +282,9 @@ TEST_F(FlowTest, ANewEffectJoinsTheShadowSubmenuWithTheCurrentEffectsMode) {
     const library::ProgramRecord& made = lib().effects.back();
     EXPECT_EQ(made.name, "Grey to the right");
     EXPECT_EQ(made.groupChar(), '4');
-    EXPECT_EQ(made.kindChar, lib().effects[largeShadow].kindChar);
-    EXPECT_EQ(made.standardFlag, '0');
-    EXPECT_EQ(made.drawMode, 'b');
+    EXPECT_EQ(made.kind, lib().effects[largeShadow].kind);
+    EXPECT_FALSE(made.standard);
+    EXPECT_EQ(made.drawMode, zolt::DrawMode::PixelBuffer);
     const QList<QAction*> shadow = w().effectMenuFor('4')->actions();
     EXPECT_EQ(shadow.back()->text(), "Grey to the right");
     EXPECT_EQ(shadow.back(), w().effectItem(57));
@@ -330,7 +330,7 @@ TEST_F(FlowTest, AnEditedUserEffectThatNowCallsLineRunsWithCanvasAccess) {
     type("Point(X,Y,Color(X,Y));");
     w().SpeedButton1Click();
     ASSERT_EQ(lib().effects.size(), 58u);
-    ASSERT_EQ(lib().effects.back().drawMode, 'b');
+    ASSERT_EQ(lib().effects.back().drawMode, zolt::DrawMode::PixelBuffer);
 
     a.inspect = [](TForm2& f) {
         EXPECT_EQ(f.RB2->text(), "Edit the program of item of the menu    ");
@@ -341,7 +341,7 @@ TEST_F(FlowTest, AnEditedUserEffectThatNowCallsLineRunsWithCanvasAccess) {
     w().SpeedButton1Click();
     const library::ProgramRecord& edited = lib().effects.back();
     EXPECT_EQ(lib().effects.size(), 58u);
-    EXPECT_EQ(edited.drawMode, 'n');
+    EXPECT_EQ(edited.drawMode, zolt::DrawMode::Canvas);
     EXPECT_EQ(storedText(edited, 1), "Color of lines=Red; If X=0 and Y=0 Then Line(10,5,40,5);");
 
     const QRgb before = w().workbench().picture().pixel(20, 5);
@@ -492,7 +492,7 @@ TEST_F(FlowTest, UsersRecordsEditsAndDeletionsSurviveASaveAndRestart) {
     EXPECT_EQ(storedText(dots, 1), "Point(A,B,Blue);");
     EXPECT_NE(dots.code, nullptr);
     EXPECT_EQ(w().toolPicture(34), picture);
-    EXPECT_EQ(lib().tools[1].aliveFlag, '0');
+    EXPECT_FALSE(lib().tools[1].alive);
     EXPECT_TRUE(w().toolButton(1)->isHidden());
     EXPECT_EQ(w().toolButton(2)->pos(), place(2));  // in the Eraser's place
 
@@ -500,7 +500,7 @@ TEST_F(FlowTest, UsersRecordsEditsAndDeletionsSurviveASaveAndRestart) {
     EXPECT_EQ(lib().effects.back().name, "Blue wash");
     EXPECT_EQ(lib().effects.back().groupChar(), '1');
     EXPECT_EQ(w().effectMenuFor('1')->actions().back()->text(), "Blue wash");
-    EXPECT_EQ(lib().effects[negative].aliveFlag, '0');
+    EXPECT_FALSE(lib().effects[negative].alive);
     EXPECT_FALSE(w().effectItem(negative)->isVisible());
     EXPECT_FALSE(w().LibraryModified);
 }

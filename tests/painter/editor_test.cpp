@@ -71,10 +71,10 @@ TEST_F(EditorTest, NamesCalledLikeFunctionsThatAreNoneAreRed) {
     const std::string red = redMask(ed);
     EXPECT_EQ(red.substr(0, 7), "RRR....");
     EXPECT_EQ(red.find('R', 3), std::string::npos);
-    EXPECT_EQ(ed.drawMode(), 'n');
+    EXPECT_EQ(ed.drawMode(), zolt::DrawMode::Canvas);
     ed.showText("point(x,y,color(x,y))");
     EXPECT_EQ(redMask(ed).find('R'), std::string::npos);
-    EXPECT_EQ(ed.drawMode(), 'b');
+    EXPECT_EQ(ed.drawMode(), zolt::DrawMode::PixelBuffer);
 }
 
 TEST_F(EditorTest, LookAlikeNamesAreUnderlinedAndSaySoInATooltip) {

@@ -1,6 +1,8 @@
 // The library text format: reading records, compiling while reading, the store step, save rules.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <engine.h>
 
 #include "painter/library/librarytext.h"
@@ -22,11 +24,11 @@ TEST(LibraryFormat, ReadsHeadersAndSixTextsOfEveryRecord) {
 
     const ProgramRecord& pencil = lib.tools[0];
     EXPECT_EQ(pencil.name, "F1.bmp");
-    EXPECT_EQ(pencil.standardFlag, '1');
-    EXPECT_EQ(pencil.aliveFlag, '1');
+    EXPECT_TRUE(pencil.standard);
+    EXPECT_TRUE(pencil.alive);
     EXPECT_EQ(pencil.hint, "Pencil");
-    EXPECT_EQ(pencil.kindChar, '1');
-    EXPECT_EQ(pencil.drawMode, 'n');
+    EXPECT_EQ(pencil.kind, library::ProgramKind::Direct);
+    EXPECT_EQ(pencil.drawMode, zolt::DrawMode::Canvas);
     EXPECT_EQ(str(lib.internalText(pencil)), "lineto(a,b);\r\n");
     EXPECT_EQ(str(lib.surfaceText(pencil, 0)), cp1251(" Линия до(a,b); "));
     EXPECT_EQ(str(lib.surfaceText(pencil, 1)), " LineTo(A,B);");
@@ -35,15 +37,15 @@ TEST(LibraryFormat, ReadsHeadersAndSixTextsOfEveryRecord) {
 
     const ProgramRecord& square = lib.tools[1];
     EXPECT_EQ(square.hint, "Square");
-    EXPECT_EQ(square.kindChar, '2');
+    EXPECT_EQ(square.kind, library::ProgramKind::Duplicate);
     EXPECT_EQ(str(lib.internalText(square)), "ifdo(a<b)m=a;elsed:m=b;d_a_l:pusto();\r\nrectangle(0,0,m,m);\r\n");
     EXPECT_EQ(str(lib.surfaceText(square, 2)), "IF (a<b) THEN \r\nm=a\r\n ELSE \r\nm=b\r\nEnd IF\r\n Rectangle(0,0,m,m)");
 
     const ProgramRecord& negative = lib.effects[0];
     EXPECT_EQ(negative.name, "Negative");
     EXPECT_EQ(negative.groupChar(), '1');
-    EXPECT_EQ(negative.kindChar, '1');
-    EXPECT_EQ(negative.drawMode, 'b');
+    EXPECT_EQ(negative.kind, library::ProgramKind::Direct);
+    EXPECT_EQ(negative.drawMode, zolt::DrawMode::PixelBuffer);
     // Spans are 0-based positions in LibraryText with CR LF counted as two characters.
     EXPECT_EQ(lib.text.substr(negative.spans[0].start, 5), "point");
     EXPECT_EQ(negative.spans[0].length, std::string("point(x,y,white-color(x,y));\r\n").size());
@@ -64,7 +66,7 @@ TEST(LibraryFormat, BoardFormatKnowsOnlyEffectRecordsAndNoDrawMode) {
     EXPECT_TRUE(lib.tools.empty());
     ASSERT_EQ(lib.effects.size(), 1u);
     EXPECT_EQ(lib.effects[0].name, "Standard");
-    EXPECT_EQ(lib.effects[0].standardFlag, '0');
+    EXPECT_FALSE(lib.effects[0].standard);
     EXPECT_EQ(lib.effects[0].groupChar(), '5');
     EXPECT_EQ(recordHeader(lib.effects[0], false), "@Standard,015,2");
 
@@ -79,20 +81,40 @@ TEST(LibraryFormat, DrawModeIsTheLastCharacterBetweenTheBrackets) {
     ProgramLibrary lib;
     readLibraryText(lib, "@E,011,1\r\n[nxb[t]1]2]3]4]5]\r\n@F,011,1\r\n[[t]1]2]3]4]5]\r\n", kPainterFormat, nullptr);
     ASSERT_EQ(lib.effects.size(), 2u);
-    EXPECT_EQ(lib.effects[0].drawMode, 'b');
-    EXPECT_EQ(lib.effects[1].drawMode, 'n');  // none given
+    EXPECT_EQ(lib.effects[0].drawMode, zolt::DrawMode::PixelBuffer);
+    EXPECT_EQ(lib.effects[1].drawMode, zolt::DrawMode::Canvas);  // none given
+}
+
+// A kind the program does not know is kept as it stood (quinto gives the kind no meaning) and
+// runs as Direct; flags other than '1' are off and written as '0', a DrawMode other than 'b' as 'n'.
+TEST(LibraryFormat, UnknownCharactersOfTheHeaderAndBlock) {
+    for (const auto& [text, format, written] : {
+             std::tuple{"@Q,x19,7\r\n[[t]1]2]3]4]5]\r\n", kBoardFormat, "@Q,019,7\r\n[[t]1]2]3]4]5]\r\n"},
+             std::tuple{"#F1.bmp,1xHint,z\r\n[q[t]1]2]3]4]5]\r\n", kPainterFormat,
+                        "#F1.bmp,10Hint,z\r\n[n[t]1]2]3]4]5]\r\n"},
+         }) {
+        SCOPED_TRACE(text);
+        ProgramLibrary lib;
+        readLibraryText(lib, text, format, nullptr);
+        ASSERT_EQ(lib.recordCount(), 1u);
+        const ProgramRecord& record = format.toolRecords ? lib.tools[0] : lib.effects[0];
+        EXPECT_NE(record.kind, ProgramKind::Direct);
+        EXPECT_NE(record.kind, ProgramKind::Duplicate);
+        EXPECT_EQ(record.drawMode, zolt::DrawMode::Canvas);
+        EXPECT_EQ(buildLibraryText(lib, format), written);
+    }
 }
 
 TEST(LibraryFormat, SaveKeepsStandardRecordsAndDropsDeletedOnesOfTheUser) {
     ProgramLibrary lib;
     readLibraryText(lib, library_test::painterSample(), kPainterFormat, nullptr);
-    lib.tools[0].aliveFlag = '0';  // standard tool deleted: written with AliveFlag '0'
+    lib.tools[0].alive = false;  // standard tool deleted: written with AliveFlag '0'
     lib.effects.push_back(lib.effects[0]);
     lib.effects[1].name = "Mine";
-    lib.effects[1].standardFlag = '0';
+    lib.effects[1].standard = false;
     lib.effects.push_back(lib.effects[1]);
     lib.effects[2].name = "Gone";
-    lib.effects[2].aliveFlag = '0';  // the user's effect deleted: dropped
+    lib.effects[2].alive = false;  // the user's effect deleted: dropped
 
     const std::string saved = buildLibraryText(lib, kPainterFormat);
     EXPECT_EQ(saved.find("#F1.bmp,10Pencil,1\r\n[n[lineto(a,b);"), 0u);
@@ -104,7 +126,7 @@ TEST(LibraryFormat, SaveKeepsStandardRecordsAndDropsDeletedOnesOfTheUser) {
     ProgramLibrary again;
     readLibraryText(again, saved, kPainterFormat, nullptr);
     ASSERT_EQ(again.tools.size(), 2u);
-    EXPECT_FALSE(again.tools[0].alive());
+    EXPECT_FALSE(again.tools[0].alive);
     ASSERT_EQ(again.effects.size(), 2u);
     EXPECT_EQ(again.effects[1].name, "Mine");
     EXPECT_EQ(str(again.internalText(again.effects[1])), str(lib.internalText(lib.effects[0])));
@@ -135,7 +157,7 @@ TEST(LibraryFormat, DrawModeOfTheRecordIsTheOneItsProgramIsCompiledUnder) {
     for (const ProgramRecord& record : lib.tools) EXPECT_NE(record.code, nullptr) << record.hint;
     ASSERT_NE(lib.effects[0].code, nullptr);
     // The last program read was compiled in buffer mode: the engine was told so.
-    EXPECT_EQ(engine.drawMode(), 'b');
+    EXPECT_EQ(engine.drawMode(), zolt::DrawMode::PixelBuffer);
 }
 
 TEST(StoreStep, AppendsSixTextsAndKeepsTheOldOnes) {

@@ -92,7 +92,7 @@ protected:
         std::vector<std::string> out;
         for (const auto* list : {&lib.tools, &lib.effects}) {
             for (const ProgramRecord& r : *list) {
-                std::string d = recordHeader(r, list == &lib.tools) + "|" + r.drawMode;
+                std::string d = recordHeader(r, list == &lib.tools) + "|" + storedChar(r.drawMode);
                 for (int span = 0; span < kSpanCount; ++span) d += "|" + std::string(lib.spanText(r, span));
                 out.push_back(d);
             }

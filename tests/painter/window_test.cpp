@@ -552,7 +552,7 @@ TEST_F(WindowTest, ACanvasEffectShowsItsProgressOnTheWindowsSurface) {
     const auto& effects = window->programLibrary().effects;
     int canvasEffect = -1;
     for (int i = 0; i < static_cast<int>(effects.size()) && canvasEffect < 0; ++i)
-        if (effects[i].drawMode == 'n') canvasEffect = i;
+        if (effects[i].drawMode == zolt::DrawMode::Canvas) canvasEffect = i;
     ASSERT_GE(canvasEffect, 0);
     window->surface->clear();
     window->effectItem(canvasEffect)->trigger();

@@ -8,25 +8,27 @@
 namespace painter {
 namespace {
 
+using library::ProgramKind;
 using testing::art;
 using testing::Bench;
 using testing::pictureFromArt;
+using zolt::DrawMode;
 
 struct Access {
-    char drawMode;
+    DrawMode drawMode;
     int extra;  // the canvas run visits one more row and column
 };
-constexpr Access kBuffer{'b', 0}, kCanvas{'n', 1};
+constexpr Access kBuffer{DrawMode::PixelBuffer, 0}, kCanvas{DrawMode::Canvas, 1};
 
 TEST(Effects, TenByTenSelectionGivesHundredBufferRunsAndHundredTwentyOneCanvasRuns) {
     for (const Access access : {kBuffer, kCanvas}) {
         Bench bench;
         bench.wb.makeSelectCurrent();
         bench.drag({5, 7}, {{15, 17}});
-        const Program count = bench.program("n=n+1;ifdo(x$0&y$0)point(x,y,255);d_a_l:pusto();aa=a;bb=b;", '1', access.drawMode);
+        const Program count = bench.program("n=n+1;ifdo(x$0&y$0)point(x,y,255);d_a_l:pusto();aa=a;bb=b;", ProgramKind::Direct, access.drawMode);
         EXPECT_EQ(bench.wb.runEffect(count), 0);
         const int side = 10 + access.extra;
-        EXPECT_EQ(bench.cell("n"), side * side) << access.drawMode;
+        EXPECT_EQ(bench.cell("n"), side * side) << storedChar(access.drawMode);
         EXPECT_EQ(bench.cell("aa"), 10);
         EXPECT_EQ(bench.cell("bb"), 10);
         // x = y = 0 is the selection's corner (under the frame on screen).
@@ -40,7 +42,7 @@ TEST(Effects, TenByTenSelectionGivesHundredBufferRunsAndHundredTwentyOneCanvasRu
 
 TEST(Effects, WithoutSelectionTheAreaIsTheWholePicture) {
     Bench bench(7, 4);
-    bench.wb.runEffect(bench.program("n=n+1;aa=a;bb=b;", '1', 'b'));
+    bench.wb.runEffect(bench.program("n=n+1;aa=a;bb=b;", ProgramKind::Direct, DrawMode::PixelBuffer));
     EXPECT_EQ(bench.cell("n"), 28);
     EXPECT_EQ(bench.cell("aa"), 7);
     EXPECT_EQ(bench.cell("bb"), 4);
@@ -48,12 +50,12 @@ TEST(Effects, WithoutSelectionTheAreaIsTheWholePicture) {
 
 TEST(Effects, ModeTwoReadsTheUnchangedDuplicateModeOneItsOwnWrites) {
     for (const Access access : {kBuffer, kCanvas}) {
-        for (const char mode : {'1', '2'}) {
+        for (const ProgramKind mode : {ProgramKind::Direct, ProgramKind::Duplicate}) {
             Bench bench(6, 1);
             bench.wb.openImage(pictureFromArt("R.....\n"));
             bench.wb.runEffect(bench.program("point(x+1,y,color(x,y));", mode, access.drawMode));
-            EXPECT_EQ(art(bench.wb.picture()), mode == '2' ? "RR....\n" : "RRRRRR\n")
-                << "mode " << mode << " access " << access.drawMode;
+            EXPECT_EQ(art(bench.wb.picture()), mode == ProgramKind::Duplicate ? "RR....\n" : "RRRRRR\n")
+                << "mode " << storedChar(mode) << " access " << storedChar(access.drawMode);
         }
     }
 }
@@ -64,26 +66,26 @@ TEST(Effects, NegativeTwiceRestoresThePictureAndOutsideWritesChangeNothing) {
                                         "K.GBR\n"
                                         ".....\n");
     bench.wb.openImage(start);
-    const Program negative = bench.program("point(x,y,white-color(x,y));", '1', 'b');
+    const Program negative = bench.program("point(x,y,white-color(x,y));", ProgramKind::Direct, DrawMode::PixelBuffer);
     bench.wb.runEffect(negative);
     EXPECT_EQ(bench.wb.canvas().pixel(0, 0), 0xFFFF00);
     EXPECT_EQ(bench.wb.canvas().pixel(4, 0), 0xFFFFFF);
     bench.wb.runEffect(negative);
     EXPECT_EQ(bench.wb.picture(), start);
 
-    for (const char drawMode : {'b', 'n'}) {
-        bench.wb.runEffect(bench.program("point(x+5,y,0);point(x,y-4,0);point(-1,y,0);c=color(x+9,y);", '2', drawMode));
-        EXPECT_EQ(bench.wb.picture(), start) << drawMode;
-        EXPECT_EQ(bench.cell("c"), drawMode == 'b' ? 0 : -1);  // outside: 0 from the buffer, -1 from the canvas
+    for (const DrawMode drawMode : {DrawMode::PixelBuffer, DrawMode::Canvas}) {
+        bench.wb.runEffect(bench.program("point(x+5,y,0);point(x,y-4,0);point(-1,y,0);c=color(x+9,y);", ProgramKind::Duplicate, drawMode));
+        EXPECT_EQ(bench.wb.picture(), start) << storedChar(drawMode);
+        EXPECT_EQ(bench.cell("c"), drawMode == DrawMode::PixelBuffer ? 0 : -1);  // outside: 0 from the buffer, -1 from the canvas
     }
 }
 
 TEST(Effects, ARunErrorEndsTheLoopsOnceAndKeepsWhatWasChanged) {
     for (const Access access : {kBuffer, kCanvas}) {
         Bench bench(4, 3);
-        const Program failing = bench.program("n=n+1;ifdo(n$6)k=1/0;d_a_l:pusto();point(x,y,0);", '1', access.drawMode);
+        const Program failing = bench.program("n=n+1;ifdo(n$6)k=1/0;d_a_l:pusto();point(x,y,0);", ProgramKind::Direct, access.drawMode);
         EXPECT_EQ(bench.wb.runEffect(failing), 110);
-        EXPECT_EQ(bench.shownErrors, std::vector<int>{110}) << access.drawMode;
+        EXPECT_EQ(bench.shownErrors, std::vector<int>{110}) << storedChar(access.drawMode);
         EXPECT_EQ(bench.cell("n"), 6);
         // The points before the sixth were blackened in row order; the canvas run's fifth point
         // lies outside the picture.
@@ -96,9 +98,9 @@ TEST(Effects, ARunErrorEndsTheLoopsOnceAndKeepsWhatWasChanged) {
 
 TEST(Effects, PausesEveryFewThousandPointsAndAStopThereEndsTheRunAsAStopInARunDoes) {
     for (const Access access : {kBuffer, kCanvas}) {
-        SCOPED_TRACE(access.drawMode);
+        SCOPED_TRACE(storedChar(access.drawMode));
         Bench bench(100, 100);
-        const Program blacken = bench.program("n=n+1;point(x,y,0);", '1', access.drawMode);
+        const Program blacken = bench.program("n=n+1;point(x,y,0);", ProgramKind::Direct, access.drawMode);
         std::vector<double> shares;
         EXPECT_EQ(bench.wb.runEffect(blacken, {}, [&](double done) { shares.push_back(done); }), 0);
         const int points = (100 + access.extra) * (100 + access.extra);
@@ -129,18 +131,18 @@ TEST(Effects, PausesEveryFewThousandPointsAndAStopThereEndsTheRunAsAStopInARunDo
 TEST(Effects, AProgramThatMovesItsCountersChangesTheWalk) {
     Bench bench(10, 10);
     // Jumping x to the row's end visits one point a row.
-    bench.wb.runEffect(bench.program("n=n+1;x=a;", '1', 'b'));
+    bench.wb.runEffect(bench.program("n=n+1;x=a;", ProgramKind::Direct, DrawMode::PixelBuffer));
     EXPECT_EQ(bench.cell("n"), 10);
 }
 
 TEST(Effects, CanvasRunReportsProgressStepsInOrderAndNoneForSmallAreas) {
     std::vector<int> steps;
     Bench small(20, 14);  // 280 points: below 300
-    small.wb.runEffect(small.program("k=1;", '1', 'n'), [&](int step) { steps.push_back(step); });
+    small.wb.runEffect(small.program("k=1;", ProgramKind::Direct, DrawMode::Canvas), [&](int step) { steps.push_back(step); });
     EXPECT_TRUE(steps.empty());
 
     Bench large(60, 50);
-    large.wb.runEffect(large.program("k=1;", '1', 'n'), [&](int step) { steps.push_back(step); });
+    large.wb.runEffect(large.program("k=1;", ProgramKind::Direct, DrawMode::Canvas), [&](int step) { steps.push_back(step); });
     ASSERT_FALSE(steps.empty());
     for (size_t i = 0; i < steps.size(); ++i) ASSERT_EQ(steps[i], int(i) + 1);
     // 61 x 51 runs; the first step after 7 of them (the counter starts at 50 div 21 + 1 = 3 and
@@ -159,7 +161,7 @@ TEST(Effects, CanvasAccessDrawsWithThePenAndBrushTheProgramSets) {
     // of the canvas run reads the white row below and paints white.
     bench.wb.makeSelectCurrent();
     bench.drag({0, 0}, {{3, 1}});
-    bench.wb.runEffect(bench.program("m=2;coloroflines=color(x,y);coloroffilling=color(x,y);rectangle(x*m,y*m,x*m+m,y*m+m);", '2', 'n'));
+    bench.wb.runEffect(bench.program("m=2;coloroflines=color(x,y);coloroffilling=color(x,y);rectangle(x*m,y*m,x*m+m,y*m+m);", ProgramKind::Duplicate, DrawMode::Canvas));
     const std::string top = art(bench.wb.pictureWithoutFrame()).substr(0, 3 * 21);
     EXPECT_EQ(top, "RRRRRRRRRRRRRRRRRRRR\n"
                    "RRRRRRRR............\n"
@@ -169,7 +171,7 @@ TEST(Effects, CanvasAccessDrawsWithThePenAndBrushTheProgramSets) {
 TEST(Effects, FirstPressAfterAnEffectActsAsTheSelectTool) {
     Bench bench;
     bench.wb.makeToolCurrent(bench.program("n=n+1;"));
-    bench.wb.runEffect(bench.program("k=1;", '1', 'b'));
+    bench.wb.runEffect(bench.program("k=1;", ProgramKind::Direct, DrawMode::PixelBuffer));
     EXPECT_FALSE(bench.wb.selectToolShown());
     const double runs = bench.cell("n");
     bench.drag({2, 2}, {{9, 8}});
@@ -191,8 +193,8 @@ TEST(Effects, DragsAfterAnEffectStartFromTheEffectsPictureAndUndoBringsItBack) {
                                  "KKKKKKKK\n"
                                  "KKKKKKKK\n";
     bench.wb.openImage(pictureFromArt(start));
-    bench.wb.makeToolCurrent(bench.program("ellipse(0,0,a,b);", '2'));
-    bench.wb.runEffect(bench.program("point(x,y,16777215-color(x,y));", '1', 'b'));
+    bench.wb.makeToolCurrent(bench.program("ellipse(0,0,a,b);", ProgramKind::Duplicate));
+    bench.wb.runEffect(bench.program("point(x,y,16777215-color(x,y));", ProgramKind::Direct, DrawMode::PixelBuffer));
     ASSERT_EQ(art(bench.wb.picture()), negative);
     bench.drag({2, 2}, {{4, 4}});           // selects a black square
     bench.drag({3, 3}, {{2, 2}, {1, 1}});   // and puts a copy over the white corner
@@ -211,7 +213,7 @@ TEST(Effects, APictureOpenedAsPixelsComesOutOfThemChangedAndWithoutTheFrame) {
                                                    "BBBBB\n"
                                                    "GGGGG\n")));
     EXPECT_EQ(art(bench.wb.picture()), "RRRRR\nBBBBB\nGGGGG\n");
-    const Program negative = bench.program("point(x,y,16777215-color(x,y));", '1', 'b');
+    const Program negative = bench.program("point(x,y,16777215-color(x,y));", ProgramKind::Direct, DrawMode::PixelBuffer);
     bench.wb.runEffect(negative);
     EXPECT_EQ(art(bench.wb.pixelsWithoutFrame().toImage()), "?????\n?????\n?????\n");
     EXPECT_EQ(bench.wb.pixelsWithoutFrame().toImage(), bench.wb.picture());
@@ -226,8 +228,8 @@ TEST(Effects, APictureOpenedAsPixelsComesOutOfThemChangedAndWithoutTheFrame) {
 // A buffer tool's buffer is kept between runs: what other tools drew in between must reach it.
 TEST(Effects, ABufferToolSeesWhatACanvasToolDrewSinceItsLastRun) {
     Bench bench(4, 1);
-    const Program copyLeft = bench.program("point(x+1,0,color(x,0));", '1', 'b');
-    const Program dot = bench.program("point(x,0,255);", '1', 'n');
+    const Program copyLeft = bench.program("point(x+1,0,color(x,0));", ProgramKind::Direct, DrawMode::PixelBuffer);
+    const Program dot = bench.program("point(x,0,255);", ProgramKind::Direct, DrawMode::Canvas);
     bench.wb.makeToolCurrent(copyLeft);
     bench.drag({0, 0}, {});
     bench.wb.makeToolCurrent(dot);
@@ -239,7 +241,7 @@ TEST(Effects, ABufferToolSeesWhatACanvasToolDrewSinceItsLastRun) {
 
 TEST(Effects, ABufferToolDrawsOnItsTarget) {
     Bench bench(5, 3);
-    bench.wb.makeToolCurrent(bench.program("point(0,0,255);", '1', 'b'));
+    bench.wb.makeToolCurrent(bench.program("point(0,0,255);", ProgramKind::Direct, DrawMode::PixelBuffer));
     bench.drag({2, 1}, {});
     EXPECT_EQ(bench.wb.canvas().pixel(2, 1), 255);
 }

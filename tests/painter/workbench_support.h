@@ -22,7 +22,8 @@ struct Bench {
     }
 
     // Compiles a program in the internal notation.
-    Program program(const std::string& text, char kind = '1', char drawMode = 'n') {
+    Program program(const std::string& text, library::ProgramKind kind = library::ProgramKind::Direct,
+                    zolt::DrawMode drawMode = zolt::DrawMode::Canvas) {
         engine.setDrawMode(drawMode);
         EXPECT_EQ(engine.CompileProgram(text), 0) << text;
         return {engine.entryInstruction(), kind, drawMode};

@@ -8,6 +8,7 @@
 namespace painter {
 namespace {
 
+using library::ProgramKind;
 using testing::art;
 using testing::Bench;
 using testing::pictureFromArt;
@@ -65,7 +66,7 @@ TEST(Tools, PencilContinuesFromThePenPosition) {
 
 TEST(Tools, RubberBandDraggedUpLeftEqualsDownRightAndOnlyTheLastFigureStays) {
     Bench downRight, upLeft;
-    for (Bench* b : {&downRight, &upLeft}) b->wb.makeToolCurrent(b->program("rectangle(0,0,a,b);", '2'));
+    for (Bench* b : {&downRight, &upLeft}) b->wb.makeToolCurrent(b->program("rectangle(0,0,a,b);", ProgramKind::Duplicate));
     downRight.drag({5, 6}, {{30, 25}, {12, 9}, {20, 16}});
     upLeft.drag({20, 16}, {{2, 2}, {5, 6}});
     EXPECT_EQ(art(downRight.wb.picture()), art(upLeft.wb.picture()));
@@ -77,7 +78,7 @@ TEST(Tools, RubberBandDraggedUpLeftEqualsDownRightAndOnlyTheLastFigureStays) {
 
 TEST(Tools, ArchShowsOnlyTheQuarterInsideTheBand) {
     Bench bench;
-    bench.wb.makeToolCurrent(bench.program("ellipse(-a,-b,a,b);", '2'));
+    bench.wb.makeToolCurrent(bench.program("ellipse(-a,-b,a,b);", ProgramKind::Duplicate));
     bench.drag({10, 8}, {{25, 20}});
     const QRect band(10, 8, 15, 12);
     const int inside = countColor(bench.wb.picture(), 0, band);
@@ -87,7 +88,7 @@ TEST(Tools, ArchShowsOnlyTheQuarterInsideTheBand) {
 
 TEST(Tools, RubberBandRestoresOnlyTheBandRectangle) {
     Bench bench(200, 100);
-    bench.wb.makeToolCurrent(bench.program("rectangle(0,0,a,b);", '2'));
+    bench.wb.makeToolCurrent(bench.program("rectangle(0,0,a,b);", ProgramKind::Duplicate));
     bench.wb.press(10, 10);
     bench.wb.move(50, 40, true);
     bench.wb.takeChanged();
@@ -170,7 +171,7 @@ TEST(ColorPanel, RightClickOnASwatchSwitchesTheIndicatorThenApplies) {
     EXPECT_EQ(bench.wb.colorPanel().fillColor(), kRed);
     EXPECT_EQ(bench.cell("coloroffilling"), kRed);
     EXPECT_EQ(bench.wb.colorPanel().lineColor(), 0);
-    bench.wb.makeToolCurrent(bench.program("rectangle(0,0,a,b);", '2'));
+    bench.wb.makeToolCurrent(bench.program("rectangle(0,0,a,b);", ProgramKind::Duplicate));
     bench.drag({1, 1}, {{5, 5}});
     EXPECT_EQ(art(bench.wb.picture()), "........\n"
                                        ".KKKK...\n"
@@ -187,7 +188,7 @@ TEST(ColorPanel, NoneForFillingsLeavesARectanglesInsideAlone) {
     bench.wb.activateIndicator(Indicator::Fill);
     bench.wb.applyColor(std::nullopt);
     EXPECT_EQ(bench.cell("coloroffilling"), 77);  // the cell keeps its value
-    bench.wb.makeToolCurrent(bench.program("rectangle(0,0,a,b);", '2'));  // reapplies: still none
+    bench.wb.makeToolCurrent(bench.program("rectangle(0,0,a,b);", ProgramKind::Duplicate));  // reapplies: still none
     bench.drag({1, 1}, {{5, 5}});
     EXPECT_EQ(art(bench.wb.picture()), "BBBBBBBB\n"
                                        "BKKKKBBB\n"

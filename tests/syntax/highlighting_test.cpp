@@ -95,15 +95,15 @@ const RedCase kRedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Names, HighlightRedNameTest, ::testing::ValuesIn(kRedCases));
 
 TEST(HighlightDrawMode, IsSetByDrawingCallsOnly) {
-    EXPECT_EQ(analyse("Отрезок(1,2,3,4)", kZoltRussian).drawMode, 'n');
-    EXPECT_EQ(analyse("line(1,2,3,4)", kZoltEnglish).drawMode, 'n');
-    EXPECT_EQ(analyse("Line To(1,2)", kCpp).drawMode, 'n');
-    EXPECT_EQ(analyse("point(x,y,color(x,y))", kZoltEnglish).drawMode, 'b');
-    EXPECT_EQ(analyse("Точка(x,y,Цвет(x,y))", kZoltRussian).drawMode, 'b');
-    EXPECT_EQ(analyse("x=1", kZoltEnglish).drawMode, 'b');
+    EXPECT_EQ(analyse("Отрезок(1,2,3,4)", kZoltRussian).drawMode, zolt::DrawMode::Canvas);
+    EXPECT_EQ(analyse("line(1,2,3,4)", kZoltEnglish).drawMode, zolt::DrawMode::Canvas);
+    EXPECT_EQ(analyse("Line To(1,2)", kCpp).drawMode, zolt::DrawMode::Canvas);
+    EXPECT_EQ(analyse("point(x,y,color(x,y))", kZoltEnglish).drawMode, zolt::DrawMode::PixelBuffer);
+    EXPECT_EQ(analyse("Точка(x,y,Цвет(x,y))", kZoltRussian).drawMode, zolt::DrawMode::PixelBuffer);
+    EXPECT_EQ(analyse("x=1", kZoltEnglish).drawMode, zolt::DrawMode::PixelBuffer);
     // Russian graphics words count only in Zolt Russian, where they are known.
-    EXPECT_EQ(analyse("Отрезок(1,2,3,4)", kZoltEnglish).drawMode, 'b');
-    EXPECT_EQ(analyse("line(1,2,3,4)", kZoltEnglish, VocabularyKind::Board).drawMode, 'b');
+    EXPECT_EQ(analyse("Отрезок(1,2,3,4)", kZoltEnglish).drawMode, zolt::DrawMode::PixelBuffer);
+    EXPECT_EQ(analyse("line(1,2,3,4)", kZoltEnglish, VocabularyKind::Board).drawMode, zolt::DrawMode::PixelBuffer);
 }
 
 // In each of the five surface texts of every stored program, the highlighting finds the draw

@@ -16,7 +16,7 @@ namespace zolt::syntax::corpus {
 struct Program {
     std::string header;             // the record's header without the "== " and the syntax tag
     zolt::VocabularyKind vocabulary = zolt::VocabularyKind::Painter;
-    char drawMode = 'n';
+    zolt::DrawMode drawMode = zolt::DrawMode::Canvas;
     int syntax = -1;                // -1: the internal notation; 0 to 4: a surface text
     std::string text;               // Windows-1251, every line ended by CR LF
 };
@@ -51,7 +51,7 @@ inline std::vector<Program> load(const std::string& path = defaultPath()) {
             std::string vocabulary, mode;
             fields >> vocabulary >> mode;
             p.vocabulary = vocabularyNamed(vocabulary).value_or(zolt::VocabularyKind::Painter);
-            p.drawMode = mode == "b" ? 'b' : 'n';
+            p.drawMode = mode == "b" ? zolt::DrawMode::PixelBuffer : zolt::DrawMode::Canvas;
             p.header = header;
             programs.push_back(std::move(p));
         } else if (!programs.empty()) {

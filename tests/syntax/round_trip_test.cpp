@@ -195,12 +195,12 @@ TEST(RoundTrip, LibrarySurfaceTextsReadBackToTheirPrograms) {
 TEST(RoundTrip, BehaviourTellsProgramsApart) {
     // The comparison is only as good as what it records: a changed coordinate, a changed board
     // move or a changed variable must show.
-    corpus::Program painter{"", VocabularyKind::Painter, 'n', -1, ""};
+    corpus::Program painter{"", VocabularyKind::Painter, zolt::DrawMode::Canvas, -1, ""};
     EXPECT_NE(behaviour(painter, "lineto(a,b);\r\n"), behaviour(painter, "lineto(b,a);\r\n"));
     EXPECT_NE(behaviour(painter, "k=a;\r\n"), behaviour(painter, "k=b;\r\n"));
-    corpus::Program buffer{"", VocabularyKind::Painter, 'b', -1, ""};
+    corpus::Program buffer{"", VocabularyKind::Painter, zolt::DrawMode::PixelBuffer, -1, ""};
     EXPECT_NE(behaviour(buffer, "point(x,y,white);\r\n"), behaviour(buffer, "point(y,x,white);\r\n"));
-    corpus::Program board{"", VocabularyKind::Board, 'n', -1, ""};
+    corpus::Program board{"", VocabularyKind::Board, zolt::DrawMode::Canvas, -1, ""};
     EXPECT_NE(behaviour(board, "ifdo(x$3&y$4)move(x,y);d_a_l:pusto();\r\n"),
               behaviour(board, "ifdo(x$4&y$3)move(x,y);d_a_l:pusto();\r\n"));
     const corpus::Program* standard = internalProgram("board n player Standard");

@@ -12,7 +12,7 @@
 namespace zolt::syntax {
 namespace {
 
-std::vector<StatementSpan> statementsOf(const std::string& internal, VocabularyKind vocabulary, char drawMode) {
+std::vector<StatementSpan> statementsOf(const std::string& internal, VocabularyKind vocabulary, zolt::DrawMode drawMode) {
     Engine engine(vocabulary);
     engine.setDrawMode(drawMode);
     EXPECT_EQ(engine.CompileProgram(internal), 0);
@@ -21,7 +21,7 @@ std::vector<StatementSpan> statementsOf(const std::string& internal, VocabularyK
 
 // The surface text of every statement, in UTF-8.
 std::vector<std::string> surfaceStatements(int syntax, const std::string& internal) {
-    const auto statements = statementsOf(internal, VocabularyKind::Painter, 'n');
+    const auto statements = statementsOf(internal, VocabularyKind::Painter, zolt::DrawMode::Canvas);
     const WrittenProgram written = writeWithStatements(syntax, internal, statements, VocabularyKind::Painter);
     std::vector<std::string> texts;
     for (const StatementSpan& internalSpan : statements) {

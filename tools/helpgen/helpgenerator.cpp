@@ -82,7 +82,7 @@ std::string groupCaption(char groupChar) {
 
 std::string toolPage(const library::ProgramLibrary& library, const library::ProgramRecord& tool, int topic) {
     const std::string name = mindloom::cp1251ToUtf8(tool.hint);
-    const bool dragged = tool.kindChar == '2';
+    const bool dragged = tool.kind == library::ProgramKind::Duplicate;
     std::string html = pageStart(name, {"Tools", name});
     html += "<p><i>A tool of the palette, button " + std::to_string(topic - 1) + ".</i></p>\n";
     const std::string what = describeStandardProgram(topic, tool.hint);
@@ -118,7 +118,7 @@ std::string effectPage(const library::ProgramLibrary& library, const library::Pr
             "for the whole picture, then choose <b>Effects</b>, <b>" + escape(group) + "</b>, <b>" + escape(name) +
             "</b>. <b>Undo</b> takes the effect back.</p>\n";
     html += "<p>The program runs once for every point (X,Y) of the area; A and B are the width and height of the area. ";
-    html += effect.kindChar == '2'
+    html += effect.kind == library::ProgramKind::Duplicate
                 ? "It reads the colours from a copy of the picture taken before the run: <i>For each selected point "
                   "(X,Y) recolor on a duplicate image:</i></p>\n"
                 : "It reads and writes the picture itself, so a point already recoloured is read recoloured: <i>For "
@@ -214,13 +214,13 @@ std::vector<HelpPage> standardProgramPages(const library::ProgramLibrary& librar
     std::vector<HelpPage> pages;
     int topic = 2;
     for (const library::ProgramRecord& tool : library.tools)
-        if (tool.standard()) {
+        if (tool.standard) {
             pages.push_back({fileOf(topic), toolPage(library, tool, topic)});
             ++topic;
         }
     topic = 101;
     for (const library::ProgramRecord& effect : library.effects)
-        if (effect.standard()) {
+        if (effect.standard) {
             pages.push_back({fileOf(topic), effectPage(library, effect, topic)});
             ++topic;
         }

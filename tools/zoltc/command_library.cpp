@@ -54,7 +54,7 @@ int listRecords(const library::ProgramLibrary& lib, const LibraryArguments& a) {
             engine.setDrawMode(record.drawMode);
             const int code = engine.CompileProgram(lib.internalText(record));
             std::cout << (tool ? "tool   " : "effect ") << printableName(library::recordHeader(record, tool));
-            if (a.format->drawModeInBlock) std::cout << "  drawmode " << record.drawMode;
+            if (a.format->drawModeInBlock) std::cout << "  drawmode " << storedChar(record.drawMode);
             std::cout << (record.kept() ? "" : "  (dropped on save)");
             if (code == 0) {
                 std::cout << "  ok\n";

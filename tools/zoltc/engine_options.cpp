@@ -14,7 +14,7 @@ int EngineOptions::take(ArgumentList& args) {
     if (missing) return usageError("--vocabulary needs a value"), -1;
     if (args.takeOption("--drawmode", value, missing)) {
         if (*value != "n" && *value != "b") return usageError("--drawmode is n or b"), -1;
-        drawMode = (*value)[0];
+        drawMode = zolt::drawModeOf((*value)[0]);
         return 1;
     }
     if (missing) return usageError("--drawmode needs a value"), -1;

@@ -8,7 +8,7 @@ namespace zoltc {
 
 struct EngineOptions {
     zolt::VocabularyKind vocabulary = zolt::VocabularyKind::Painter;
-    char drawMode = 'n';
+    zolt::DrawMode drawMode = zolt::DrawMode::Canvas;
 
     // Takes one of its options if it is next: 1 taken, 0 not ours, -1 bad value (already reported).
     int take(ArgumentList& args);

@@ -43,7 +43,7 @@ std::vector<std::string_view> splitCommas(std::string_view text) {
 const library::ProgramRecord* findLiving(const std::deque<library::ProgramRecord>& records, const std::string& name,
                                          bool byHint) {
     for (const library::ProgramRecord& r : records)
-        if (r.alive() && (byHint ? r.hint : r.name) == name) return &r;
+        if (r.alive && (byHint ? r.hint : r.name) == name) return &r;
     return nullptr;
 }
 
@@ -52,7 +52,7 @@ int compileRecord(const library::ProgramLibrary& lib, const library::ProgramReco
     engine.setDrawMode(record.drawMode);
     if (const int code = engine.CompileProgram(lib.internalText(record)))
         return reportError(code, engine.errorDetails());
-    program = {engine.entryInstruction(), record.kindChar, record.drawMode};
+    program = {engine.entryInstruction(), record.kind, record.drawMode};
     return 0;
 }
 
@@ -107,10 +107,10 @@ int loadProgram(const ProgramChoice& choice, const std::string& name, bool tool,
         if (choice.syntax || choice.kind) return usageError("--syntax and --kind go with --program");
         return loadRecord(choice, name, tool, engine, program);
     }
-    char kind = '1';
+    library::ProgramKind kind = library::ProgramKind::Direct;
     if (choice.kind) {
         if (*choice.kind != "1" && *choice.kind != "2") return usageError("--kind is 1 or 2, not '" + *choice.kind + "'");
-        kind = (*choice.kind)[0];
+        kind = library::kindOf((*choice.kind)[0]);
     }
     int syntaxIndex = 1;  // the internal notation's names are those of Zolt English
     std::string text;
@@ -128,10 +128,10 @@ int loadProgram(const ProgramChoice& choice, const std::string& name, bool tool,
             return reportError(code, details);
     }
     // As for an edited program: the highlighting of the text decides the DrawMode.
-    const char drawMode = zolt::syntax::DrawModeOf(text, syntaxIndex);
+    const zolt::DrawMode drawMode = zolt::syntax::DrawModeOf(text, syntaxIndex);
 #else
     if (choice.syntax) return usageError("--syntax needs the syntax layer");
-    const char drawMode = 'n';
+    const zolt::DrawMode drawMode = zolt::DrawMode::Canvas;
 #endif
     engine.setDrawMode(drawMode);
     if (const int code = engine.CompileProgram(internal)) return reportError(code, engine.errorDetails());
