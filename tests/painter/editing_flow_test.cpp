@@ -130,8 +130,18 @@ protected:
     QString storedText(const library::ProgramRecord& record, int syntax) {
         return mindloom::qStringFromCp1251(lib().surfaceText(record, syntax));
     }
-    // The palette place of the n-th visible tool (the Select button holds place 0).
-    static QPoint place(int n) { return QPoint((n % 3) * 28 + 4, (n / 3) * 28 + 4); }
+    // The palette place of the n-th visible tool, 1 to 35 (the Select button holds place 0):
+    // three a row, 28 pixels apart.
+    static QPoint place(int n) {
+        static const QPoint places[35] = {
+            {32, 4}, {60, 4}, {4, 32}, {32, 32}, {60, 32}, {4, 60}, {32, 60},
+            {60, 60}, {4, 88}, {32, 88}, {60, 88}, {4, 116}, {32, 116}, {60, 116},
+            {4, 144}, {32, 144}, {60, 144}, {4, 172}, {32, 172}, {60, 172}, {4, 200},
+            {32, 200}, {60, 200}, {4, 228}, {32, 228}, {60, 228}, {4, 256}, {32, 256},
+            {60, 256}, {4, 284}, {32, 284}, {60, 284}, {4, 312}, {32, 312}, {60, 312},
+        };
+        return places[n - 1];
+    }
 
     WindowFolder folder{"pictor_editing_"};
     std::optional<TForm1> window;

@@ -103,15 +103,24 @@ TEST_F(WindowTest, CaptionsOfTheMenusAndSystemButtons) {
 }
 
 TEST_F(WindowTest, PaletteShowsEveryToolThreeARowAfterTheSelectButton) {
+    // The top-left corners of the 34 tools' buttons: 28 pixels apart, the first row beginning
+    // after the Select button.
+    const QPoint corners[34] = {
+        {32, 4}, {60, 4}, {4, 32}, {32, 32}, {60, 32}, {4, 60},
+        {32, 60}, {60, 60}, {4, 88}, {32, 88}, {60, 88}, {4, 116},
+        {32, 116}, {60, 116}, {4, 144}, {32, 144}, {60, 144}, {4, 172},
+        {32, 172}, {60, 172}, {4, 200}, {32, 200}, {60, 200}, {4, 228},
+        {32, 228}, {60, 228}, {4, 256}, {32, 256}, {60, 256}, {4, 284},
+        {32, 284}, {60, 284}, {4, 312}, {32, 312},
+    };
     const auto& tools = window->programLibrary().tools;
     ASSERT_EQ(tools.size(), 34u);
     EXPECT_EQ(window->SpeedButton1->geometry(), QRect(3, 3, 25, 25));
     for (int i = 0; i < 34; ++i) {
         SCOPED_TRACE(i);
         const QToolButton* button = window->toolButton(i);
-        const int n = i + 1;  // place 0 is the Select button's
         EXPECT_FALSE(button->isHidden());
-        EXPECT_EQ(button->geometry(), QRect((n % 3) * 28 + 4, (n / 3) * 28 + 4, 25, 25));
+        EXPECT_EQ(button->geometry(), QRect(corners[i], QSize(25, 25)));
         EXPECT_EQ(button->toolTip().toStdString(), tools[i].hint);
         EXPECT_EQ(window->toolPicture(i).size(), QSize(16, 16));
     }
@@ -125,13 +134,31 @@ TEST_F(WindowTest, EachEffectsSubmenuHoldsItsEffectsInLibraryOrder) {
     EXPECT_EQ(submenus, QStringList({"Color", "Style", "Transformation", "Shadow", "Rotate", "Reflect", "Kaleidoscope",
                                      "Resizing", "Distortions", "Deformation", "Imitation", "Design", "Noise",
                                      "Surfaces", "Contours", "Others..."}));
+    const QStringList expected[TForm1::kEffectGroups] = {
+        {"Negative", "Delete Red", "Replace Red -> Dark blue", "Black silhouettes", "paint contour"},
+        {"Bas-relief", "Raised silhouette", "submerged silhouette", "Raised On 2", "submerged On 2"},
+        {"Strips imitating to the form", "Color check", "Black-White square", "Diagonal lines", "Towel with rounds"},
+        {"Shadow \"Grey duplicate\"", "Shadow with an inclination", "Large shadow", "\"Shadow\"  from above", "Sides",
+         "Sides width 25", "Only sides"},
+        {"Rotate 90 CW", "Rotate 90 CCW", "Rotate 45 CCW", "Rotate 30 CCW", "Rotate 20 CCW", "Rotate 10 CCW"},
+        {"left-to the right", "above-downwards"},
+        {"2 mirrors", "4 mirrors", "8 mirrors"},
+        {"Increase 2 time", "Increase 3 time", "reduce 2 time"},
+        {"Curve mirror", "Zigzag"},
+        {"incline to the right", "incline to the left", "drag out to the right", "drag out downwards", "Wave",
+         "Cross wave"},
+        {"round Mosaic", "square Mosaic"},
+        {"Alternation with a negative"},
+        {"Noise", "Filtration", "Random lines", "Random ellipse"},
+        {"Cylinder", "Sphere"},
+        {"Contours", "Black outline", "Delete contours"},
+        {"mean of color"},
+    };
     int listed = 0;
     for (int g = 0; g < TForm1::kEffectGroups; ++g) {
-        QStringList expected, shown;
-        for (const auto& record : effects)
-            if (record.groupChar() == TForm1::kEffectGroupNames[g].first) expected << QString::fromStdString(record.name);
+        QStringList shown;
         for (QAction* item : window->effectMenus[g]->actions()) shown << item->text();
-        EXPECT_EQ(shown, expected) << TForm1::kEffectGroupNames[g].second;
+        EXPECT_EQ(shown, expected[g]) << submenus.value(g).toStdString();
         listed += shown.size();
     }
     EXPECT_EQ(listed, 57);
