@@ -58,7 +58,7 @@ public:
 void PencilMoveToRepaint(benchmark::State& state) {
     painter::TForm1& window = fullHdWindow();
     PaintCounter counter;
-    window.Im->installEventFilter(&counter);
+    window.canvasWidget()->installEventFilter(&counter);
     window.ImMouseDown(Qt::LeftButton, QPointF(960 + 400, 540));
     QApplication::processEvents();
     double t = 0;
@@ -69,7 +69,7 @@ void PencilMoveToRepaint(benchmark::State& state) {
         QApplication::processEvents();  // the repaint the handler asked for
     }
     window.ImMouseUp(Qt::LeftButton, QPointF(960, 540));
-    window.Im->removeEventFilter(&counter);
+    window.canvasWidget()->removeEventFilter(&counter);
     state.counters["paints/event"] = double(counter.paints) / double(state.iterations());
     state.counters["pixels/paint"] = counter.paints ? counter.pixels / double(counter.paints) : 0;
 }

@@ -63,7 +63,7 @@ public:
         }
     }
     void clickSelectTool() override {
-        w_.SpeedButton1->setChecked(true);
+        w_.selectToolButton()->setChecked(true);
         w_.SpeedButton1Click();
     }
     void undo() override { w_.BSOClick(); }
@@ -73,7 +73,7 @@ public:
         if (const Swatch* swatch = swatchNumbered(number)) {
             bench().applyColor(swatch->color);
             show();
-            w_.colors->refresh();
+            w_.colorPanel()->refresh();
         }
     }
     void runEffect(int effectIndex) override {
@@ -84,23 +84,23 @@ public:
     void hideStatementMenu() override {
         if (w_.hideStatementMenu) w_.hideStatementMenu();
     }
-    void clearEditor() override { w_.panel->Ed->clear(); }
-    void insertEditorText(const QString& text) override { w_.panel->Ed->insertPlainText(text); }
-    std::string editorText1251() const override { return w_.panel->Ed->text1251(); }
-    int selectedSyntax() const override { return w_.panel->Sintex->currentIndex(); }
+    void clearEditor() override { w_.programPanel()->Ed->clear(); }
+    void insertEditorText(const QString& text) override { w_.programPanel()->Ed->insertPlainText(text); }
+    std::string editorText1251() const override { return w_.programPanel()->Ed->text1251(); }
+    int selectedSyntax() const override { return w_.programPanel()->Sintex->currentIndex(); }
     int intakeEditorText(std::string& internal, zolt::Instruction*& code) override {
         int refusal = 0;
         const auto compiled = editor::compileEditorText(
             w_.engine(), editorText1251(), selectedSyntax(), [this, &refusal](int error, const zolt::ErrorDetails& details) {
                 refusal = error;
-                mindloom::ShowError(*w_.Form8, error, details);
+                mindloom::ShowError(*w_.errorWindow(), error, details);
             });
         if (!compiled) return refusal;
         internal = compiled->internal;
         code = compiled->code;
         return 0;
     }
-    void clearEditorModified() override { w_.panel->Ed->setModifiedMark(false); }
+    void clearEditorModified() override { w_.programPanel()->Ed->setModifiedMark(false); }
 
     void showChangeQuestion(bool visible, bool editEnabled) override {
         if (!visible) {
@@ -125,7 +125,7 @@ public:
         Form6_->repaint();
     }
 
-    void setDemoMenuEnabled(bool enabled) override { w_.N24->setEnabled(enabled); }
+    void setDemoMenuEnabled(bool enabled) override { w_.demonstrationItem()->setEnabled(enabled); }
     void setUserPictureAside() override {
         bench().dropSelection();
         userPicture_ = bench().pictureWithoutFrame();
@@ -142,15 +142,15 @@ public:
         bench().openImage(userPicture_);
         bench().takeUndoSnapshot();
         bench().restoreColorState(userColors_);
-        w_.colors->refresh();
+        w_.colorPanel()->refresh();
         bench().setImageModified(userModified_);
         userPicture_ = QImage();
         show();
-        w_.BSO->setEnabled(false);
-        w_.N15->setEnabled(false);
+        w_.undoButton()->setEnabled(false);
+        w_.undoItem()->setEnabled(false);
     }
     void layOutPalette(bool standardOnly) override {
-        w_.Pa->verticalScrollBar()->setValue(0);
+        w_.paletteArea()->verticalScrollBar()->setValue(0);
         w_.layoutPalette(standardOnly);
     }
     void showEffectItems(bool standardOnly) override {
@@ -164,9 +164,9 @@ public:
     }
     void activateLineIndicator() override {
         bench().activateIndicator(Indicator::Line);
-        w_.colors->refresh();
+        w_.colorPanel()->refresh();
     }
-    void setUndoEnabled(bool enabled) override { w_.BSO->setEnabled(enabled); }
+    void setUndoEnabled(bool enabled) override { w_.undoButton()->setEnabled(enabled); }
     void clickFirstTool() override {
         const library::ProgramLibrary& lib = w_.programLibrary();
         for (int i = 0; i < static_cast<int>(lib.tools.size()); ++i) {
@@ -188,11 +188,11 @@ private:
     // the area under the pointer and putting it back would leave pieces of the frame behind.
     void show() {
         w_.showChanges();
-        w_.Timer1->stop();
+        w_.blinkTimer()->stop();
     }
     // A: the Undo button's top-left corner; B: 40 pixels below the lower panel's.
     QPoint corner(Callout which, bool onScreen) const {
-        QWidget* control = which == Callout::A ? static_cast<QWidget*>(w_.BSO) : w_.Panel1;
+        QWidget* control = which == Callout::A ? static_cast<QWidget*>(w_.undoButton()) : w_.lowerPanel();
         const QPoint offset = which == Callout::A ? QPoint(0, 0) : QPoint(0, 40);
         return onScreen ? control->mapToGlobal(offset) : control->mapTo(&w_, offset);
     }

@@ -27,16 +27,18 @@ public:
     QWidget* window() override { return &w_; }
     library::ProgramLibrary& library() override { return w_.programLibrary(); }
     zolt::Engine& engine() override { return w_.engine(); }
-    editor::ProgramPanel& panel() override { return *w_.panel; }
+    editor::ProgramPanel& panel() override { return *w_.programPanel(); }
 
-    void showError(int code, const zolt::ErrorDetails& details) override { mindloom::ShowError(*w_.Form8, code, details); }
-    void setCanvasEnabled(bool enabled) override { w_.Im->setEnabled(enabled); }
+    void showError(int code, const zolt::ErrorDetails& details) override {
+        mindloom::ShowError(*w_.errorWindow(), code, details);
+    }
+    void setCanvasEnabled(bool enabled) override { w_.canvasWidget()->setEnabled(enabled); }
     void markLibraryModified() override { w_.LibraryModified = true; }
 
     void addToolButton(int toolIndex, const QImage& picture) override { w_.addToolButton(toolIndex, picture); }
-    void scrollPaletteToTop() override { w_.Pa->verticalScrollBar()->setValue(0); }
+    void scrollPaletteToTop() override { w_.paletteArea()->verticalScrollBar()->setValue(0); }
     void layOutPalette() override { w_.layoutPalette(); }
-    void showToolButton(int toolIndex) override { w_.Pa->ensureWidgetVisible(w_.toolButton(toolIndex)); }
+    void showToolButton(int toolIndex) override { w_.paletteArea()->ensureWidgetVisible(w_.toolButton(toolIndex)); }
     void checkToolButton(int toolIndex) override { w_.toolButton(toolIndex)->setChecked(true); }
     void clickTool(int toolIndex) override {
         QToolButton* button = w_.toolButton(toolIndex);

@@ -68,45 +68,36 @@ public:
     static constexpr int kEffectGroups = 16;
     static const std::array<std::pair<char, const char*>, kEffectGroups> kEffectGroupNames;
 
-    // ---- controls ----------------------------------------------------------------------------
-    QFrame* PanSyS;
-    QLabel* demoNotice;  // beside the system buttons while the demonstration plays
-    QPushButton* BSO;   // "Undo"
-    QPushButton* BSV;   // "Cut"
-    QPushButton* BSC;   // "Copy"
-    QPushButton* BSV1;  // "Paste", opaque
-    QPushButton* BSV2;  // "Paste", transparent
-    QScrollArea* Pa;    // the palette
-    QToolButton* SpeedButton1;  // the Select tool
-    QToolButton* BBpas;         // invisible: pressing it releases every palette button
-    QButtonGroup* paletteGroup;
-    QScrollArea* ScrollBox1;
-    CanvasWidget* Im;
-    WindowSurface* surface;  // the window's own surface, seen while ScrollBox1 is hidden
-    QFrame* Panel1;
-    editor::ProgramPanel* panel;  // TexZ, TexP, Ed, Sintex, ButtS
-    ColorPanelView* colors;       // PI, PF, LPI, LPF, PP, P1 ... P21
-    QToolButton* BStopC;
-    QToolButton* BStopI;
-    QProgressBar* effectProgress;  // beside BStopC while a long effect runs
-    QTimer* Timer1;
-
-    QAction *N7, *N8, *N9, *N3, *N23, *NP, *N12, *N14;  // File
-    QAction *N15, *N17, *N18, *N19, *N20;              // Edit
-    QAction *N24, *N42;                                // Primer
-    QAction *N25, *N26;                                // Help
-    QMenu *N1, *N2, *N4, *N5, *N41, *N6;               // the top-level menus
-    std::array<QMenu*, kEffectGroups> effectMenus{};   // N11 "Color" ... N40 "Others..."
-
-    mindloom::TForm8* Form8;
-    TForm9* Form9;
-    TForm10* Form10;
-    TForm11* Form11;
-    TForm12* Form12;
-    TForm14* Form14;
-    TForm15* Form15;
-    TForm18* Form18;
-    mindloom::HelpWindow* Help;
+    // ---- controls, for the demonstration's stage, the change flow and tests -------------------
+    editor::ProgramPanel* programPanel() const { return panel; }  // TexZ, TexP, Ed, Sintex, ButtS
+    mindloom::TForm8* errorWindow() const { return Form8; }
+    mindloom::HelpWindow* helpWindow() const { return Help; }
+    CanvasWidget* canvasWidget() const { return Im; }
+    WindowSurface* windowSurface() const { return surface; }  // seen while the canvas is hidden
+    QScrollArea* paletteArea() const { return Pa; }
+    QScrollArea* canvasScrollBox() const { return ScrollBox1; }
+    QFrame* lowerPanel() const { return Panel1; }
+    ColorPanelView* colorPanel() const { return colors; }
+    QToolButton* selectToolButton() const { return SpeedButton1; }
+    QToolButton* noToolButton() const { return BBpas; }  // pressed when no palette button is
+    QPushButton* undoButton() const { return BSO; }
+    QPushButton* cutButton() const { return BSV; }
+    QPushButton* copyButton() const { return BSC; }
+    QPushButton* pasteOpaqueButton() const { return BSV1; }
+    QPushButton* pasteTransparentButton() const { return BSV2; }
+    QToolButton* effectStopButton() const { return BStopC; }
+    QProgressBar* effectProgressBar() const { return effectProgress; }
+    QTimer* blinkTimer() const { return Timer1; }  // the selection frame's
+    QLabel* demoNoticeLine() const { return demoNotice; }
+    QMenu* fileMenu() const { return N1; }
+    QMenu* editMenu() const { return N2; }
+    QMenu* effectsMenu() const { return N4; }
+    QMenu* primerMenu() const { return N5; }
+    QMenu* helpMenu() const { return N6; }
+    QMenu* effectMenu(int group) const { return effectMenus[group]; }  // 0 "Color" ... 15 "Others..."
+    QAction* undoItem() const { return N15; }
+    QAction* demonstrationItem() const { return N24; }
+    QAction* contentsItem() const { return N25; }
 
     // ---- hooks other windows fill in ---------------------------------------------------------
     // The change dialog of an edited program (the triggers that leave an edited text call it).
@@ -250,6 +241,46 @@ private:
     // Closing was asked while a run processed messages (a long or a held run): close now.
     void closeIfAskedDuringRun();
     void createStepping();
+
+    // ---- controls ------------------------------------------------------------------------------
+    QFrame* PanSyS;
+    QLabel* demoNotice;  // beside the system buttons while the demonstration plays
+    QPushButton* BSO;   // "Undo"
+    QPushButton* BSV;   // "Cut"
+    QPushButton* BSC;   // "Copy"
+    QPushButton* BSV1;  // "Paste", opaque
+    QPushButton* BSV2;  // "Paste", transparent
+    QScrollArea* Pa;    // the palette
+    QToolButton* SpeedButton1;  // the Select tool
+    QToolButton* BBpas;         // invisible: pressing it releases every palette button
+    QButtonGroup* paletteGroup;
+    QScrollArea* ScrollBox1;
+    CanvasWidget* Im;
+    WindowSurface* surface;  // the window's own surface, seen while ScrollBox1 is hidden
+    QFrame* Panel1;
+    editor::ProgramPanel* panel;  // TexZ, TexP, Ed, Sintex, ButtS
+    ColorPanelView* colors;       // PI, PF, LPI, LPF, PP, P1 ... P21
+    QToolButton* BStopC;
+    QToolButton* BStopI;
+    QProgressBar* effectProgress;  // beside BStopC while a long effect runs
+    QTimer* Timer1;
+
+    QAction *N7, *N8, *N9, *N3, *N23, *NP, *N12, *N14;  // File
+    QAction *N15, *N17, *N18, *N19, *N20;              // Edit
+    QAction *N24, *N42;                                // Primer
+    QAction *N25, *N26;                                // Help
+    QMenu *N1, *N2, *N4, *N5, *N41, *N6;               // the top-level menus
+    std::array<QMenu*, kEffectGroups> effectMenus{};   // N11 "Color" ... N40 "Others..."
+
+    mindloom::TForm8* Form8;
+    TForm9* Form9;
+    TForm10* Form10;
+    TForm11* Form11;
+    TForm12* Form12;
+    TForm14* Form14;
+    TForm15* Form15;
+    TForm18* Form18;
+    mindloom::HelpWindow* Help;
 
     zolt::Engine engine_{zolt::VocabularyKind::Painter};
     library::ProgramLibrary library_;

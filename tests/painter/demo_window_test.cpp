@@ -84,7 +84,7 @@ protected:
         return -1;
     }
     bool currentToolIs(int index) {
-        return window.panel->currentRecord() == &window.programLibrary().tools[index] &&
+        return window.programPanel()->currentRecord() == &window.programLibrary().tools[index] &&
                window.toolButton(index)->isChecked();
     }
 
@@ -104,7 +104,7 @@ TEST_F(DemoWindowTest, FullRunLeavesTheNewEffectInTheShadowSubmenuAndTheUsersPic
     bool pencilShown = false, pencilUsed = false;
     watch([&] {
         pencilShown = pencilShown || !window.toolButton(0)->isHidden();
-        pencilUsed = pencilUsed || window.panel->currentRecord() == &window.programLibrary().tools[0];
+        pencilUsed = pencilUsed || window.programPanel()->currentRecord() == &window.programLibrary().tools[0];
     });
     window.N24Click();
 
@@ -120,13 +120,13 @@ TEST_F(DemoWindowTest, FullRunLeavesTheNewEffectInTheShadowSubmenuAndTheUsersPic
     EXPECT_TRUE(window.effectMenuFor('4')->actions().contains(window.effectItem(added)));
     EXPECT_TRUE(window.effectItem(added)->isVisible());
     EXPECT_FALSE(window.LibraryModified);
-    EXPECT_FALSE(window.BSO->isEnabled());
-    EXPECT_FALSE(window.N15->isEnabled());
+    EXPECT_FALSE(window.undoButton()->isEnabled());
+    EXPECT_FALSE(window.undoItem()->isEnabled());
     EXPECT_EQ(window.workbench().picture(), userPicture());
     EXPECT_FALSE(window.imageModified());
     EXPECT_EQ(errors, 0);
     EXPECT_FALSE(window.DemoRunning);
-    EXPECT_TRUE(window.N24->isEnabled());
+    EXPECT_TRUE(window.demonstrationItem()->isEnabled());
 }
 
 TEST_F(DemoWindowTest, TheColourPanelComesBackWhole) {
@@ -198,7 +198,7 @@ TEST_F(DemoWindowTest, MenuClickStopsItWithinOneCommandAndPutsEverythingBack) {
     int turns = 0;
     watch([&] {
         // once something is drawn, the user opens the File menu
-        if (++turns == 40) QMetaObject::invokeMethod(window.N1, "aboutToShow");
+        if (++turns == 40) QMetaObject::invokeMethod(window.fileMenu(), "aboutToShow");
     });
     window.N24Click();
 
@@ -208,20 +208,20 @@ TEST_F(DemoWindowTest, MenuClickStopsItWithinOneCommandAndPutsEverythingBack) {
     EXPECT_TRUE(currentToolIs(0));
     for (int i = 0; i < static_cast<int>(lib.effects.size()); ++i)
         EXPECT_EQ(window.effectItem(i)->isVisible(), lib.effects[i].alive);
-    EXPECT_FALSE(window.BSO->isEnabled());
+    EXPECT_FALSE(window.undoButton()->isEnabled());
 }
 
 TEST_F(DemoWindowTest, ALineOnTheWindowSaysHowToStopItWhileItPlays) {
     auto answers = answering();
     bool lineShown = false;
     watch([&] {
-        lineShown = !window.demoNotice->isHidden();
-        QMetaObject::invokeMethod(window.N1, "aboutToShow");  // then the user opens a menu
+        lineShown = !window.demoNoticeLine()->isHidden();
+        QMetaObject::invokeMethod(window.fileMenu(), "aboutToShow");  // then the user opens a menu
     });
     window.N24Click();
     EXPECT_TRUE(lineShown);
-    EXPECT_EQ(window.demoNotice->text(), "Click or press a key to stop the demonstration");
-    EXPECT_TRUE(window.demoNotice->isHidden());
+    EXPECT_EQ(window.demoNoticeLine()->text(), "Click or press a key to stop the demonstration");
+    EXPECT_TRUE(window.demoNoticeLine()->isHidden());
 }
 
 TEST_F(DemoWindowTest, ClosingDuringItAsksTheUsualQuestionsAfterItStopped) {
@@ -246,7 +246,7 @@ TEST_F(DemoWindowTest, ClosingDuringItAsksTheUsualQuestionsAfterItStopped) {
 
 TEST_F(DemoWindowTest, TypedProgramThatDoesNotCompileIsNotRegisteredAndRunsNothing) {
     auto answers = answering();
-    window.panel->Sintex->setCurrentIndex(4);  // the user chose C++
+    window.programPanel()->Sintex->setCurrentIndex(4);  // the user chose C++
     const std::size_t effects = window.programLibrary().effects.size();
     window.N24Click();
     EXPECT_EQ(errors, 1);

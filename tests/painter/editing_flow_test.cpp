@@ -70,7 +70,7 @@ protected:
     }
 
     TForm1& w() { return *window; }
-    editor::ProgramEdit& ed() { return *w().panel->Ed; }
+    editor::ProgramEdit& ed() { return *w().programPanel()->Ed; }
     library::ProgramLibrary& lib() { return w().programLibrary(); }
 
     mindloom::ScopedModalScript answering(Answers& a) {
@@ -177,8 +177,8 @@ TEST_F(FlowTest, AChangedPencilCreatedAsANewToolIsToolNumber35AfterTheLastButton
     EXPECT_FALSE(button->isHidden());
     EXPECT_EQ(button->pos(), place(35));
     EXPECT_TRUE(button->isChecked());
-    EXPECT_EQ(w().panel->currentRecord(), &made);
-    EXPECT_EQ(w().panel->HelpTopic, 200);
+    EXPECT_EQ(w().programPanel()->currentRecord(), &made);
+    EXPECT_EQ(w().programPanel()->HelpTopic, 200);
     EXPECT_EQ(w().toolPicture(34), flow->Form4->image2());
     EXPECT_EQ(w().toolPicture(34).pixel(7, 7), QColor(Qt::red).rgb());
     EXPECT_TRUE(w().LibraryModified);
@@ -232,7 +232,7 @@ TEST_F(FlowTest, CancelAndNoInTheDeleteQuestionPutTheStoredTextBack) {
         EXPECT_FALSE(ed().modifiedMark());
         EXPECT_TRUE(lib().tools[1].alive);
         EXPECT_TRUE(w().toolButton(1)->isChecked());
-        EXPECT_EQ(w().panel->currentRecord(), &lib().tools[1]);
+        EXPECT_EQ(w().programPanel()->currentRecord(), &lib().tools[1]);
         // Cancelling changes nothing; a declined deletion still counts as a change of the programs.
         EXPECT_EQ(w().LibraryModified, choice == TForm2::Delete);
     }
@@ -249,7 +249,7 @@ TEST_F(FlowTest, DeletingAToolClosesTheGapAndANewToolTakesTheNextPlace) {
     EXPECT_FALSE(lib().tools[2].alive);
     EXPECT_TRUE(w().toolButton(2)->isHidden());
     for (int i = 3; i < 34; ++i) EXPECT_EQ(w().toolButton(i)->pos(), place(i)) << i;  // one place back
-    EXPECT_EQ(w().panel->currentRecord(), &lib().tools[0]);  // the first living tool
+    EXPECT_EQ(w().programPanel()->currentRecord(), &lib().tools[0]);  // the first living tool
     EXPECT_TRUE(w().toolButton(0)->isChecked());
 
     type("LineTo(A,B);");
@@ -271,9 +271,9 @@ TEST_F(FlowTest, DeletingEveryToolLeavesTheSelectToolCurrentAndTheEditorReadOnly
     }
     EXPECT_EQ(a.changeDialogs, 34);
     for (const library::ProgramRecord& tool : lib().tools) EXPECT_FALSE(tool.alive);
-    EXPECT_TRUE(w().SpeedButton1->isChecked());
+    EXPECT_TRUE(w().selectToolButton()->isChecked());
     EXPECT_TRUE(ed().isReadOnly());
-    EXPECT_EQ(w().panel->HelpTopic, 1);
+    EXPECT_EQ(w().programPanel()->HelpTopic, 1);
 }
 
 TEST_F(FlowTest, ANewEffectJoinsTheShadowSubmenuWithTheCurrentEffectsMode) {
@@ -298,9 +298,9 @@ TEST_F(FlowTest, ANewEffectJoinsTheShadowSubmenuWithTheCurrentEffectsMode) {
     const QList<QAction*> shadow = w().effectMenuFor('4')->actions();
     EXPECT_EQ(shadow.back()->text(), "Grey to the right");
     EXPECT_EQ(shadow.back(), w().effectItem(57));
-    EXPECT_EQ(w().panel->currentRecord(), &made);
-    EXPECT_EQ(w().panel->HelpTopic, 200);
-    EXPECT_FALSE(w().SpeedButton1->isChecked());  // the Select click gave way to the dialog
+    EXPECT_EQ(w().programPanel()->currentRecord(), &made);
+    EXPECT_EQ(w().programPanel()->HelpTopic, 200);
+    EXPECT_FALSE(w().selectToolButton()->isChecked());  // the Select click gave way to the dialog
 }
 
 // What a tooltip shows: Qt reads its text as rich text when it might be.
@@ -375,9 +375,9 @@ TEST_F(FlowTest, ACompileErrorIsShownAndNothingIsCreatedOrChanged) {
     EXPECT_EQ(ed().toPlainText(), "Line(0,0,A);");  // kept for the user to correct
     EXPECT_FALSE(ed().modifiedMark());
     EXPECT_FALSE(ed().editorChanged());
-    EXPECT_EQ(w().panel->currentRecord(), &lib().tools[5]);
+    EXPECT_EQ(w().programPanel()->currentRecord(), &lib().tools[5]);
     EXPECT_TRUE(w().LibraryModified);
-    EXPECT_TRUE(w().Im->isEnabled());
+    EXPECT_TRUE(w().canvasWidget()->isEnabled());
 }
 
 TEST_F(FlowTest, ArrowKeysAloneChangeToolsAndALetterOrTheSyntaxListOpensTheDialog) {
@@ -388,16 +388,16 @@ TEST_F(FlowTest, ArrowKeysAloneChangeToolsAndALetterOrTheSyntaxListOpensTheDialo
     QTest::keyClick(&ed(), Qt::Key_Down);
     clickTool(1);
     EXPECT_EQ(a.changeDialogs, 0);
-    EXPECT_EQ(w().panel->currentRecord(), &lib().tools[1]);
+    EXPECT_EQ(w().programPanel()->currentRecord(), &lib().tools[1]);
 
     QTest::keyClick(&ed(), Qt::Key_X);
     clickTool(2);
     EXPECT_EQ(a.changeDialogs, 1);
-    EXPECT_EQ(w().panel->currentRecord(), &lib().tools[1]);  // the click gave way to the dialog
+    EXPECT_EQ(w().programPanel()->currentRecord(), &lib().tools[1]);  // the click gave way to the dialog
 
     QTest::keyClick(&ed(), Qt::Key_X);
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(w().panel->Sintex, &focus);
+    QApplication::sendEvent(w().programPanel()->Sintex, &focus);
     EXPECT_EQ(a.changeDialogs, 2);
 
     const QImage canvas = w().workbench().picture();
@@ -416,7 +416,7 @@ TEST_F(FlowTest, SyntaxChangedOnTheSelectToolShowsThePreviousToolsTextReadOnly) 
     auto script = answering(a);
     clickTool(0);  // Pencil
     w().SpeedButton1Click();
-    w().panel->Sintex->setCurrentIndex(3);  // Pascal
+    w().programPanel()->Sintex->setCurrentIndex(3);  // Pascal
     EXPECT_EQ(ed().toPlainText(), "Begin\n LineTo(a,b); \nEnd.");
     EXPECT_TRUE(ed().isReadOnly());
     EXPECT_EQ(ed().palette().color(QPalette::Base), QColor(192, 192, 192));
@@ -428,11 +428,11 @@ TEST_F(FlowTest, HelpButtonOpensSelectAndEraserTopicsAndTypingShowsTheStatementM
     auto script = answering(a);
     w().SpeedButton1Click();
     w().ButtSClick();
-    EXPECT_EQ(w().Help->shownTopic(), 1);
+    EXPECT_EQ(w().helpWindow()->shownTopic(), 1);
     clickTool(1);
     w().ButtSClick();
-    EXPECT_EQ(w().Help->shownTopic(), 3);
-    EXPECT_TRUE(w().Help->hasTopic(3));
+    EXPECT_EQ(w().helpWindow()->shownTopic(), 3);
+    EXPECT_TRUE(w().helpWindow()->hasTopic(3));
 
     EXPECT_TRUE(flow->Form7->isHidden());
     QTest::keyClick(&ed(), Qt::Key_Left);  // a key released in a program's text
@@ -449,13 +449,13 @@ TEST_F(FlowTest, HelpButtonOpensSelectAndEraserTopicsAndTypingShowsTheStatementM
     clickTool(1);
     QTest::keyClick(&ed(), Qt::Key_Left);
     ASSERT_TRUE(flow->Form7->isVisible());
-    w().Form8->present(95, {});
-    w().Form8->Button2Click();
+    w().errorWindow()->present(95, {});
+    w().errorWindow()->Button2Click();
     EXPECT_TRUE(flow->Form7->isHidden());
-    EXPECT_EQ(w().Help->shownTopic(), 1095);
-    EXPECT_TRUE(w().Help->hasTopic(1095));
-    w().N25->trigger();
-    EXPECT_EQ(w().Help->shownTopic(), mindloom::HelpWindow::kIndexTopic);
+    EXPECT_EQ(w().helpWindow()->shownTopic(), 1095);
+    EXPECT_TRUE(w().helpWindow()->hasTopic(1095));
+    w().contentsItem()->trigger();
+    EXPECT_EQ(w().helpWindow()->shownTopic(), mindloom::HelpWindow::kIndexTopic);
 }
 
 TEST_F(FlowTest, UsersRecordsEditsAndDeletionsSurviveASaveAndRestart) {

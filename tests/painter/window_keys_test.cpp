@@ -38,7 +38,7 @@ protected:
             for (int i = 0; i < 20 && answers.shown() == 0; ++i) QCoreApplication::processEvents();
         }
         activate();
-        window->Im->setFocus();  // as after a click on the picture
+        window->canvasWidget()->setFocus();  // as after a click on the picture
     }
     void activate() {
         window->activateWindow();
@@ -54,13 +54,13 @@ TEST_F(WindowKeysTest, EditKeysUndoCopyPasteAndEscapeDropsTheSelection) {
     EXPECT_TRUE(allWhite()) << "Ctrl+Z undid the stroke";
     press(Qt::CTRL | Qt::Key_Z);
     press(Qt::CTRL | Qt::Key_Z);  // the third undo is not offered
-    EXPECT_FALSE(window->N15->isEnabled());
+    EXPECT_FALSE(window->undoItem()->isEnabled());
 
     scribble();
     press(Qt::CTRL | Qt::Key_C);  // no selection: the whole picture
     press(Qt::CTRL | Qt::Key_V);
     EXPECT_TRUE(window->workbench().hasSelection());
-    EXPECT_TRUE(window->SpeedButton1->isChecked());
+    EXPECT_TRUE(window->selectToolButton()->isChecked());
     press(Qt::Key_Escape);
     EXPECT_FALSE(window->workbench().hasSelection());
     EXPECT_EQ(window->workbench().pictureWithoutFrame(), picture()) << "the frame went with it";
@@ -95,24 +95,25 @@ TEST_F(WindowKeysTest, FileKeysOpenTheirWindows) {
 
 TEST_F(WindowKeysTest, AltFOpensTheFileMenu) {
     press(Qt::ALT | Qt::Key_F);
-    EXPECT_TRUE(window->N1->isVisible());
-    window->N1->close();
+    EXPECT_TRUE(window->fileMenu()->isVisible());
+    window->fileMenu()->close();
     EXPECT_EQ(window->menuBar()->actions().size(), 5);
-    for (QMenu* menu : {window->N1, window->N2, window->N4, window->N5, window->N6})
+    for (QMenu* menu : {window->fileMenu(), window->editMenu(), window->effectsMenu(), window->primerMenu(),
+                        window->helpMenu()})
         EXPECT_EQ(menu->title().count(QLatin1Char('&')), 1) << menu->title().toStdString();
 }
 
 TEST_F(WindowKeysTest, F1OpensTheHelpPageOfTheProgramShown) {
     window->BBClick(tool("Square"));
     press(Qt::Key_F1);
-    EXPECT_TRUE(window->Help->isVisible());
-    EXPECT_EQ(window->Help->shownTopic(), 9);
-    window->Help->close();
+    EXPECT_TRUE(window->helpWindow()->isVisible());
+    EXPECT_EQ(window->helpWindow()->shownTopic(), 9);
+    window->helpWindow()->close();
     activate();
     window->SpeedButton1Click();
     press(Qt::Key_F1);
-    EXPECT_EQ(window->Help->shownTopic(), 1);
-    window->Help->close();
+    EXPECT_EQ(window->helpWindow()->shownTopic(), 1);
+    window->helpWindow()->close();
 }
 
 TEST_F(WindowKeysTest, AKeyDuringTheDemonstrationOnlyStopsIt) {
@@ -127,7 +128,7 @@ TEST_F(WindowKeysTest, AKeyDuringTheDemonstrationOnlyStopsIt) {
     }
     window->DemoRunning = false;
     EXPECT_EQ(picture(), drawn);
-    EXPECT_FALSE(window->Help->isVisible());
+    EXPECT_FALSE(window->helpWindow()->isVisible());
 }
 
 // The stepping panel sits in the window's dock and shares its keys: Escape is its Stop while a

@@ -64,14 +64,14 @@ TEST_F(WindowTest, StartsUntitledWithThePencilOnAWhiteCanvas) {
     EXPECT_TRUE(window->untitled());
     EXPECT_EQ(picture().size(), QSize(500, 270));
     EXPECT_TRUE(allWhite(picture()));
-    EXPECT_EQ(window->panel->Sintex->currentText(), "Zolt English");
+    EXPECT_EQ(window->programPanel()->Sintex->currentText(), "Zolt English");
     EXPECT_TRUE(tool("Pencil")->isChecked());
-    EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <button (tool): Pencil>");
-    EXPECT_EQ(window->panel->TexP->text(), "In a current point (A,B) draw:");
+    EXPECT_EQ(window->programPanel()->TexZ->text(), "The text of the program <button (tool): Pencil>");
+    EXPECT_EQ(window->programPanel()->TexP->text(), "In a current point (A,B) draw:");
     EXPECT_EQ(window->canvasCursor(), painter::kPencilCursor);
     EXPECT_FALSE(window->imageModified());
     EXPECT_FALSE(window->LibraryModified);
-    EXPECT_TRUE(window->BSO->isEnabled());
+    EXPECT_TRUE(window->undoButton()->isEnabled());
     EXPECT_EQ(window->loadReport().source, library::LibrarySource::DefaultNoFolder);
 }
 
@@ -80,25 +80,30 @@ QString shown(const QString& caption) { return QString(caption).remove(QLatin1Ch
 
 TEST_F(WindowTest, CaptionsOfTheMenusAndSystemButtons) {
     QStringList top;
-    for (QMenu* menu : {window->N1, window->N2, window->N4, window->N5, window->N6}) top << menu->title();
+    for (QMenu* menu : {window->fileMenu(), window->editMenu(), window->effectsMenu(), window->primerMenu(),
+                        window->helpMenu()})
+        top << menu->title();
     EXPECT_EQ(top, QStringList({"&File", "&Edit", "Effe&cts", "&Primer", "&Help"}));
     QStringList file;
-    for (QAction* item : window->N1->actions()) file << (item->isSeparator() ? "-" : shown(item->text()));
+    for (QAction* item : window->fileMenu()->actions()) file << (item->isSeparator() ? "-" : shown(item->text()));
     EXPECT_EQ(file, QStringList({"New image", "Open image\u2026", "Save image", "Save image as\u2026", "-",
                                  "Canvas Size...", "-", "Print image", "-", "Save changes to programs", "-", "Exit"}));
     QStringList edit;
-    for (QAction* item : window->N2->actions()) edit << (item->isSeparator() ? "-" : shown(item->text()));
+    for (QAction* item : window->editMenu()->actions()) edit << (item->isSeparator() ? "-" : shown(item->text()));
     EXPECT_EQ(edit, QStringList({"Undo", "-", "Cut", "Copy", "Paste (with an opaque background)",
                                  "Paste (with a transparent background)"}));
     QStringList buttons;
-    for (QPushButton* button : {window->BSO, window->BSV, window->BSC, window->BSV1, window->BSV2}) buttons << button->text();
+    for (QPushButton* button : {window->undoButton(), window->cutButton(), window->copyButton(),
+                                window->pasteOpaqueButton(), window->pasteTransparentButton()})
+        buttons << button->text();
     EXPECT_EQ(buttons, QStringList({"Undo", "Cut", "Copy", "Paste", "Paste"}));
     // The two "Paste" buttons tell opaque from transparent; each button names its key.
-    EXPECT_TRUE(window->BSV1->toolTip().startsWith("Paste with an opaque background"));
-    EXPECT_TRUE(window->BSV2->toolTip().startsWith("Paste with a transparent background"));
-    const std::pair<QPushButton*, const char*> keys[] = {{window->BSO, "Ctrl+Z"}, {window->BSV, "Ctrl+X"},
-                                                         {window->BSC, "Ctrl+C"}, {window->BSV1, "Ctrl+V"},
-                                                         {window->BSV2, "Ctrl+Shift+V"}};
+    EXPECT_TRUE(window->pasteOpaqueButton()->toolTip().startsWith("Paste with an opaque background"));
+    EXPECT_TRUE(window->pasteTransparentButton()->toolTip().startsWith("Paste with a transparent background"));
+    const std::pair<QPushButton*, const char*> keys[] = {
+        {window->undoButton(), "Ctrl+Z"},        {window->cutButton(), "Ctrl+X"},
+        {window->copyButton(), "Ctrl+C"},        {window->pasteOpaqueButton(), "Ctrl+V"},
+        {window->pasteTransparentButton(), "Ctrl+Shift+V"}};
     for (const auto& [button, key] : keys) EXPECT_TRUE(button->toolTip().endsWith(QStringLiteral("(%1)").arg(key))) << key;
 }
 
@@ -115,7 +120,7 @@ TEST_F(WindowTest, PaletteShowsEveryToolThreeARowAfterTheSelectButton) {
     };
     const auto& tools = window->programLibrary().tools;
     ASSERT_EQ(tools.size(), 34u);
-    EXPECT_EQ(window->SpeedButton1->geometry(), QRect(3, 3, 25, 25));
+    EXPECT_EQ(window->selectToolButton()->geometry(), QRect(3, 3, 25, 25));
     for (int i = 0; i < 34; ++i) {
         SCOPED_TRACE(i);
         const QToolButton* button = window->toolButton(i);
@@ -130,7 +135,7 @@ TEST_F(WindowTest, EachEffectsSubmenuHoldsItsEffectsInLibraryOrder) {
     const auto& effects = window->programLibrary().effects;
     ASSERT_EQ(effects.size(), 57u);
     QStringList submenus;
-    for (QAction* item : window->N4->actions()) submenus << item->text();
+    for (QAction* item : window->effectsMenu()->actions()) submenus << item->text();
     EXPECT_EQ(submenus, QStringList({"Color", "Style", "Transformation", "Shadow", "Rotate", "Reflect", "Kaleidoscope",
                                      "Resizing", "Distortions", "Deformation", "Imitation", "Design", "Noise",
                                      "Surfaces", "Contours", "Others..."}));
@@ -157,7 +162,7 @@ TEST_F(WindowTest, EachEffectsSubmenuHoldsItsEffectsInLibraryOrder) {
     int listed = 0;
     for (int g = 0; g < TForm1::kEffectGroups; ++g) {
         QStringList shown;
-        for (QAction* item : window->effectMenus[g]->actions()) shown << item->text();
+        for (QAction* item : window->effectMenu(g)->actions()) shown << item->text();
         EXPECT_EQ(shown, expected[g]) << submenus.value(g).toStdString();
         listed += shown.size();
     }
@@ -174,17 +179,17 @@ TEST_F(WindowTest, ToolsSetTheirCursorAndHelpTopic) {
         SCOPED_TRACE(c.hint);
         window->BBClick(tool(c.hint));
         EXPECT_EQ(window->canvasCursor(), c.cursor);
-        EXPECT_EQ(window->panel->HelpTopic, c.topic);
+        EXPECT_EQ(window->programPanel()->HelpTopic, c.topic);
     }
     window->SpeedButton1Click();
-    EXPECT_EQ(window->panel->HelpTopic, 1);
-    EXPECT_TRUE(window->panel->Ed->isReadOnly());
-    EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <Select>");
+    EXPECT_EQ(window->programPanel()->HelpTopic, 1);
+    EXPECT_TRUE(window->programPanel()->Ed->isReadOnly());
+    EXPECT_EQ(window->programPanel()->TexZ->text(), "The text of the program <Select>");
 }
 
 TEST_F(WindowTest, ThePaintingToolFillsWhereItsCursorsDripPoints) {
     window->BBClick(tool("Painting"));
-    const QCursor cursor = window->Im->cursor();
+    const QCursor cursor = window->canvasWidget()->cursor();
     const QImage can = cursor.pixmap().toImage();
     // The drip's tip: the one lowest pixel of the picture.
     QPoint tip(-1, -1);
@@ -286,7 +291,7 @@ TEST_F(WindowTest, CanvasSizeClosedUnchangedKeepsThePictureAndTakesAnUndoSnapsho
     const QImage drawn = picture().copy();
     window->BSOClick();
     window->BSOClick();  // both undo levels used: Undo is offered no more
-    ASSERT_FALSE(window->BSO->isEnabled());
+    ASSERT_FALSE(window->undoButton()->isEnabled());
     window->workbench().openImage(drawn);
     {
         ModalAnswers answers;
@@ -299,7 +304,7 @@ TEST_F(WindowTest, CanvasSizeClosedUnchangedKeepsThePictureAndTakesAnUndoSnapsho
     }
     EXPECT_EQ(picture(), drawn);
     EXPECT_EQ(window->workbench().undoCounter(), 0);
-    EXPECT_TRUE(window->BSO->isEnabled());
+    EXPECT_TRUE(window->undoButton()->isEnabled());
 }
 
 TEST_F(WindowTest, CanvasSizeInMillimetresGivesPixels) {
@@ -521,15 +526,15 @@ TEST_F(WindowTest, CopyThenPasteGivesTheSamePixelsThroughTheClipboard) {
     window->BSV1Click();  // opaque: at the top-left corner, as a new selection
     EXPECT_EQ(rgb(window->workbench().pictureWithoutFrame().copy(0, 0, 80, 70)), rgb(selected));
     EXPECT_EQ(window->workbench().selection().rect(), QRect(0, 0, 80, 70));
-    EXPECT_TRUE(window->SpeedButton1->isChecked());
-    EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <Select>");
+    EXPECT_TRUE(window->selectToolButton()->isChecked());
+    EXPECT_EQ(window->programPanel()->TexZ->text(), "The text of the program <Select>");
 }
 
 TEST_F(WindowTest, TheFrameStopsBlinkingDuringAPressAndRestartsAtTheRelease) {
     window->SpeedButton1Click();
-    EXPECT_FALSE(window->Timer1->isActive());
+    EXPECT_FALSE(window->blinkTimer()->isActive());
     stroke({10, 10}, {{60, 50}});
-    EXPECT_TRUE(window->Timer1->isActive());
+    EXPECT_TRUE(window->blinkTimer()->isActive());
     const QImage before = picture().copy();
     window->Timer1Timer();
     EXPECT_NE(picture(), before);  // the frame drawn off
@@ -537,11 +542,11 @@ TEST_F(WindowTest, TheFrameStopsBlinkingDuringAPressAndRestartsAtTheRelease) {
     EXPECT_EQ(picture(), before);  // and on again
 
     window->ImMouseDown(Qt::LeftButton, QPoint(30, 30));  // inside: a drag begins
-    EXPECT_FALSE(window->Timer1->isActive());
+    EXPECT_FALSE(window->blinkTimer()->isActive());
     window->ImMouseMove(Qt::LeftButton, QPoint(40, 35));
-    EXPECT_FALSE(window->Timer1->isActive());
+    EXPECT_FALSE(window->blinkTimer()->isActive());
     window->ImMouseUp(Qt::LeftButton, QPoint(40, 35));
-    EXPECT_TRUE(window->Timer1->isActive());
+    EXPECT_TRUE(window->blinkTimer()->isActive());
 }
 
 TEST_F(WindowTest, AnEffectRunsOnTheCanvasAndStaysCurrent) {
@@ -552,8 +557,8 @@ TEST_F(WindowTest, AnEffectRunsOnTheCanvasAndStaysCurrent) {
     EXPECT_TRUE(window->imageModified());
     EXPECT_EQ(picture().pixel(0, 0) & 0xFFFFFF, 0u);  // white turned black
     EXPECT_EQ(picture().pixel(40, 30) & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <item of menu: Negative>");
-    EXPECT_TRUE(window->BBpas->isChecked());
+    EXPECT_EQ(window->programPanel()->TexZ->text(), "The text of the program <item of menu: Negative>");
+    EXPECT_TRUE(window->noToolButton()->isChecked());
     EXPECT_EQ(window->canvasCursor(), 0);
     window->BSOClick();
     EXPECT_EQ(picture(), drawn);
@@ -564,9 +569,9 @@ TEST_F(WindowTest, TheFirstPressAfterAnEffectTakesTheSelectToolOnTheEffectsPictu
     effect("Negative")->trigger();
     const QImage negative = window->workbench().pictureWithoutFrame();
     stroke({10, 10}, {{100, 60}});
-    EXPECT_TRUE(window->SpeedButton1->isChecked());
-    EXPECT_EQ(window->panel->TexZ->text(), "The text of the program <Select>");
-    EXPECT_EQ(window->panel->HelpTopic, 1);
+    EXPECT_TRUE(window->selectToolButton()->isChecked());
+    EXPECT_EQ(window->programPanel()->TexZ->text(), "The text of the program <Select>");
+    EXPECT_EQ(window->programPanel()->HelpTopic, 1);
     ASSERT_TRUE(window->workbench().hasSelection());
     stroke({50, 30}, {{300, 150}});  // the selection dragged away: a copy at (260, 130)
     EXPECT_EQ(window->workbench().pictureWithoutFrame().pixel(450, 20), negative.pixel(450, 20));
@@ -581,11 +586,11 @@ TEST_F(WindowTest, ACanvasEffectShowsItsProgressOnTheWindowsSurface) {
     for (int i = 0; i < static_cast<int>(effects.size()) && canvasEffect < 0; ++i)
         if (effects[i].drawMode == zolt::DrawMode::Canvas) canvasEffect = i;
     ASSERT_GE(canvasEffect, 0);
-    window->surface->clear();
+    window->windowSurface()->clear();
     window->effectItem(canvasEffect)->trigger();
-    const QImage& surface = window->surface->image();
+    const QImage& surface = window->windowSurface()->image();
     EXPECT_NE(surface.pixel(250, 70), qRgb(192, 192, 192)) << "the brush passed here";
-    EXPECT_FALSE(window->ScrollBox1->isHidden());
+    EXPECT_FALSE(window->canvasScrollBox()->isHidden());
 }
 
 TEST_F(WindowTest, ALongBufferEffectShowsItsProgressAnswersStopAndLeavesItsUndo) {
@@ -596,8 +601,8 @@ TEST_F(WindowTest, ALongBufferEffectShowsItsProgressAnswersStopAndLeavesItsUndo)
     ModalAnswers answers;
     answers.expect<mindloom::TForm8>([this](mindloom::TForm8& error) {
         EXPECT_EQ(error.L2->text(), "  was interrupted.");
-        EXPECT_TRUE(window->BStopC->isHidden()) << "the stopped run's button went before the message";
-        EXPECT_TRUE(window->effectProgress->isHidden());
+        EXPECT_TRUE(window->effectStopButton()->isHidden()) << "the stopped run's button went before the message";
+        EXPECT_TRUE(window->effectProgressBar()->isHidden());
         return 1;
     });
     // The user waits for the Stop button and the progress, then presses Stop.
@@ -606,10 +611,10 @@ TEST_F(WindowTest, ALongBufferEffectShowsItsProgressAnswersStopAndLeavesItsUndo)
     QTimer user;
     user.setInterval(0);
     QObject::connect(&user, &QTimer::timeout, [&] {
-        if (window->BStopC->isHidden() || window->effectProgress->isHidden()) return;
-        progressSeen = window->effectProgress->value();
+        if (window->effectStopButton()->isHidden() || window->effectProgressBar()->isHidden()) return;
+        progressSeen = window->effectProgressBar()->value();
         busyCursor = window->cursor().shape() == Qt::BusyCursor;
-        window->BStopC->click();
+        window->effectStopButton()->click();
     });
     user.start();
     effect("Rotate 45 CCW")->trigger();  // seconds on a picture of this size
@@ -618,8 +623,8 @@ TEST_F(WindowTest, ALongBufferEffectShowsItsProgressAnswersStopAndLeavesItsUndo)
     EXPECT_GE(progressSeen, 0);
     EXPECT_TRUE(busyCursor);
     EXPECT_EQ(answers.shown(), 1);
-    EXPECT_TRUE(window->BStopC->isHidden());
-    EXPECT_TRUE(window->effectProgress->isHidden());
+    EXPECT_TRUE(window->effectStopButton()->isHidden());
+    EXPECT_TRUE(window->effectProgressBar()->isHidden());
     EXPECT_NE(window->cursor().shape(), Qt::BusyCursor);
     // Stopped part of the way: the first rows turned, with black corners from outside the
     // picture; the last rows left white.
@@ -789,7 +794,7 @@ TEST(WindowStart, TheStartWindowOffersPlayingTheDemonstrationFromTheSecondStartO
         window.settings = &store;
         window.playDemonstration = [&] {
             ++plays;
-            EXPECT_FALSE(window.demoNotice->isHidden()) << "the line that says how to stop it";
+            EXPECT_FALSE(window.demoNoticeLine()->isHidden()) << "the line that says how to stop it";
         };
         ModalAnswers answers;
         answers.expect<painter::TForm14>([&](painter::TForm14& form) {
@@ -802,7 +807,7 @@ TEST(WindowStart, TheStartWindowOffersPlayingTheDemonstrationFromTheSecondStartO
         window.show();
         for (int i = 0; i < 20 && answers.shown() == 0; ++i) QCoreApplication::processEvents();
         EXPECT_EQ(plays, start.plays);
-        EXPECT_TRUE(window.demoNotice->isHidden());
+        EXPECT_TRUE(window.demoNoticeLine()->isHidden());
         EXPECT_EQ(store.value(painter::TForm1::kPlayAtStartKey).toBool(), start.answer);
         window.hide();
     }
