@@ -1,5 +1,8 @@
-// The error table: category, message and hint lines and the help topic of every code.
+// The error table: category, message and hint lines, the help topic of every code and the title
+// of its help page.
 #include "engine/errors.h"
+
+#include "engine/errortitles.h"
 
 namespace zolt {
 namespace {
@@ -13,6 +16,7 @@ struct FixedRow {
     int helpTopic;
     const char* category;
     const char* message;
+    const char* title = nullptr;  // of the help page; none: the message without its blanks
 };
 
 // Rows whose texts do not depend on names.
@@ -32,10 +36,11 @@ constexpr FixedRow kFixedRows[] = {
     {kTangentPole, 1140, kIllegal, "tg of the inadmissible angle"},
     {kArcsinOutOfRange, 1150, kIllegal, "Arcsin Error!"},
     {kArccosOutOfRange, 1160, kIllegal, "Arccos Error!"},
-    {kRunStopped, 2000, "Performance of the order", "  was interrupted."},
-    {kCompileStopped, 2100, "Performance of reading of the program", "  was interrupted."},
-    {kMoveOffBoard, 1201, "Out field", "  "},
-    {kMoveToBusySquare, 1202, "Move to busy square", " "},
+    {kRunStopped, 2000, "Performance of the order", "  was interrupted.", "The program was interrupted (STOP)"},
+    {kCompileStopped, 2100, "Performance of reading of the program", "  was interrupted.",
+     "Reading of the program was interrupted (STOP)"},
+    {kMoveOffBoard, 1201, "Out field", "  ", "Out field"},
+    {kMoveToBusySquare, 1202, "Move to busy square", " ", "Move to busy square"},
     // Limits of the notation that a text can go beyond.
     {kLabelTooLong, 1062, kSyntactic, "The name of a label is longer than 35 characters"},
     {kTooManyOpenConditionals, 1064, kSyntactic, "More than 10 conditions are open at once"},
@@ -52,7 +57,25 @@ constexpr FixedRow kFixedRows[] = {
     {kBlockIfWithoutEndIf, 1041, kSyntactic, "IF ... THEN block without End IF"},
     {kIncrementWithoutName, 1042, kSyntactic, "++, --, +=, -=, *= or /= without a variable before it"},
     {kIfBlockLeftOpen, 1043, kSyntactic, "IF block is not closed: does a name contain a key word?"},
-    {kLockReadingTooLong, 1099, "Performance of reading of the program", "  was interrupted."},
+    {kLockReadingTooLong, 1099, "Performance of reading of the program", "  was interrupted.",
+     "Reading of the program was interrupted"},
+};
+
+// The page titles of the codes whose message lines hold a name.
+struct NamedTitle {
+    int code;
+    const char* title;
+};
+constexpr NamedTitle kNamedTitles[] = {
+    {kIllegalSymbol, "Illegal symbol in the text of the program"},
+    {kUndefinedLabel, "Go to Undefined label"},
+    {kLabelDefinedTwice, "Multiple declaration for the label"},
+    {kUndefinedFunction, "Undefined function of one argument"},
+    {kUndefinedMultiArgumentFunction, "Undefined function of several arguments"},
+    {kWrongArgumentCount, "Too few or extra parameters in a call"},
+    {kConstantAssigned, "A constant cannot be changed"},
+    {kNameTooLong, "A name longer than 39 characters"},
+    {kTooManyArguments, "More than 9 parameters in a call"},
 };
 
 }  // namespace
@@ -108,6 +131,20 @@ ErrorText describeError(int code, const ErrorDetails& d) {
             break;
     }
     return t;
+}
+
+std::string errorTitle(int code) {
+    for (const NamedTitle& row : kNamedTitles)
+        if (row.code == code) return row.title;
+    for (const FixedRow& row : kFixedRows) {
+        if (row.code != code) continue;
+        if (row.title) return row.title;
+        std::string title = row.message;
+        title.erase(0, title.find_first_not_of(' '));
+        title.erase(title.find_last_not_of(' ') + 1);
+        return title;
+    }
+    return {};
 }
 
 std::string programLine(const std::string& programName) { return "Error in the program" + programName + ">"; }

@@ -11,23 +11,12 @@
 #include <syntaxes.h>
 #include <writers.h>
 
+#include "tools/helpgen/htmltext.h"
+
 namespace pictorhelp {
 namespace {
 
-std::string escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            case '\r': break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+std::string escape(std::string_view text) { return helppages::escapeHtml(text); }
 
 // A stored Windows-1251 text as HTML.
 std::string escape1251(std::string_view text) { return escape(mindloom::cp1251ToUtf8(text)); }
