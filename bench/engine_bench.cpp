@@ -68,7 +68,7 @@ BENCHMARK_CAPTURE(Negative, OnChain, false)->Unit(benchmark::kMillisecond);
 void NegativeWalk(benchmark::State& state) {
     constexpr int kWidth = 1920, kHeight = 1080;
     zolt::Engine engine(zolt::VocabularyKind::Painter);
-    engine.setDrawMode('b');
+    engine.setDrawMode(zolt::DrawMode::PixelBuffer);
     if (engine.CompileProgram("point(x,y,white-color(x,y));") != 0) return state.SkipWithError("compile failed");
     const int stride = (3 * kWidth + 3) / 4 * 4;
     std::vector<unsigned char> picture(54 + size_t(stride) * kHeight);

@@ -154,7 +154,7 @@ bool Stepping::takesPress(QPointF point) {
     const int effect = waitingEffect_;
     forgetPoint();
     const library::ProgramRecord& record = w_.library.effects[effect];
-    if (!record.alive()) return true;
+    if (!record.alive) return true;
     // The effect's program sees its points from the corner of the selection.
     w_.workbench.watchNextRun([this, &record] { startWatching(record); }, pixel - area.topLeft());
     w_.runEffect(effect);

@@ -153,18 +153,18 @@ TEST_F(WindowKeysTest, TheSteppingPanelsKeysAndTheWindowsShareItsDock) {
     ASSERT_FALSE(window->stepping().dock->isHidden());
 
     activate();
-    window->Im->setFocus();
+    window->canvasWidget()->setFocus();
     press(Qt::Key_F1);
-    EXPECT_EQ(window->Help->shownTopic(), 2) << "the Pencil's page";
-    window->Help->close();
+    EXPECT_EQ(window->helpWindow()->shownTopic(), 2) << "the Pencil's page";
+    window->helpWindow()->close();
     activate();
     panel.Program->setFocus();
     press(Qt::Key_F1);
-    EXPECT_EQ(window->Help->shownTopic(), 400);
-    window->Help->close();
+    EXPECT_EQ(window->helpWindow()->shownTopic(), 400);
+    window->helpWindow()->close();
 
     activate();
-    window->Im->setFocus();
+    window->canvasWidget()->setFocus();
     window->stepping().StepToggle->setChecked(false);
     window->SpeedButton1Click();
     window->ImMouseDown(Qt::LeftButton, QPointF(10, 10));

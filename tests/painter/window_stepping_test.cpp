@@ -76,7 +76,7 @@ TEST_F(WindowTest, ASteppedToolStrokeDrawsAsAPlainOne) {
         window->stepping().StepToggle->setChecked(true);
         bool canvasShown = true, dockShown = true, changedWhileHeld = false;
         Learner learner(*window, [&](editor::StepPanel& panel) {
-            canvasShown = canvasShown && !window->ScrollBox1->isHidden();
+            canvasShown = canvasShown && !window->canvasScrollBox()->isHidden();
             dockShown = dockShown && !window->stepping().dock->isHidden();
             changedWhileHeld = changedWhileHeld || picture() != before;
             window->BSOClick();  // the window waits while a run is held
@@ -120,10 +120,10 @@ TEST_F(WindowTest, TheSteppedRunFollowsTheSyntaxChosenAfterIt) {
     stroke(kFrom, kThrough);
     ASSERT_EQ(learner.runsWatched, 1);
     const QString shown = window->stepping().panel->Program->toPlainText();
-    const int syntax = window->panel->Sintex->currentIndex();
-    window->panel->Sintex->setCurrentIndex((syntax + 2) % window->panel->Sintex->count());
+    const int syntax = window->programPanel()->Sintex->currentIndex();
+    window->programPanel()->Sintex->setCurrentIndex((syntax + 2) % window->programPanel()->Sintex->count());
     EXPECT_NE(window->stepping().panel->Program->toPlainText(), shown);
-    window->panel->Sintex->setCurrentIndex(syntax);
+    window->programPanel()->Sintex->setCurrentIndex(syntax);
     EXPECT_EQ(window->stepping().panel->Program->toPlainText(), shown);
 }
 
@@ -137,7 +137,7 @@ int effectNamed(TForm1& window, const char* name) {
 int firstCanvasEffect(TForm1& window) {
     const auto& effects = window.programLibrary().effects;
     for (int i = 0; i < static_cast<int>(effects.size()); ++i)
-        if (effects[i].drawMode == 'n') return i;
+        if (effects[i].drawMode == zolt::DrawMode::Canvas) return i;
     return -1;
 }
 

@@ -11,7 +11,9 @@
 namespace painter {
 namespace {
 
+using library::ProgramKind;
 using testing::Bench;
+using zolt::DrawMode;
 
 // Hears statements and notes the cells a program reads its point from, as each statement starts.
 struct Listener : zolt::StepObserver {
@@ -40,7 +42,8 @@ int blackPixels(const QImage& picture) {
 
 struct ToolCase {
     const char* text;
-    char kind, drawMode;
+    ProgramKind kind;
+    DrawMode drawMode;
     double firstA, firstB;  // the offsets of the stroke's first run
 };
 
@@ -48,10 +51,10 @@ struct ToolCase {
 // rubber band first at the first move; the first run's drawing shows before its last statement.
 TEST(WatchedRun, OnlyTheStrokesFirstRunIsHeardAndItDrawsAsAPlainOne) {
     const ToolCase cases[] = {
-        {"moveto(0,0);lineto(a+8,b+3);n=n+1;", '1', 'n', 0, 0},
-        {"point(a+2,b+2,0);point(a+3,b+2,0);n=n+1;", '1', 'b', 0, 0},
-        {"moveto(0,0);lineto(a,b);n=n+1;", '2', 'n', 10, 4},
-        {"point(a,b,0);point(0,0,0);n=n+1;", '2', 'b', 10, 4},
+        {"moveto(0,0);lineto(a+8,b+3);n=n+1;", ProgramKind::Direct, DrawMode::Canvas, 0, 0},
+        {"point(a+2,b+2,0);point(a+3,b+2,0);n=n+1;", ProgramKind::Direct, DrawMode::PixelBuffer, 0, 0},
+        {"moveto(0,0);lineto(a,b);n=n+1;", ProgramKind::Duplicate, DrawMode::Canvas, 10, 4},
+        {"point(a,b,0);point(0,0,0);n=n+1;", ProgramKind::Duplicate, DrawMode::PixelBuffer, 10, 4},
     };
     for (const ToolCase& tool : cases) {
         SCOPED_TRACE(tool.text);
@@ -81,11 +84,11 @@ TEST(WatchedRun, OnlyTheStrokesFirstRunIsHeardAndItDrawsAsAPlainOne) {
 }
 
 TEST(WatchedRun, AnEffectIsHeardAtItsChosenPointOnlyAndDrawsAsAPlainOne) {
-    for (const char drawMode : {'b', 'n'}) {
-        SCOPED_TRACE(drawMode);
+    for (const DrawMode drawMode : {DrawMode::PixelBuffer, DrawMode::Canvas}) {
+        SCOPED_TRACE(storedChar(drawMode));
         const char* text = "point(x,y,0);";
         Bench plain, watched;
-        plain.wb.runEffect(plain.program(text, '2', drawMode));
+        plain.wb.runEffect(plain.program(text, ProgramKind::Duplicate, drawMode));
 
         Listener listener(watched.engine);
         int shownAtThePoint = -1;
@@ -94,7 +97,7 @@ TEST(WatchedRun, AnEffectIsHeardAtItsChosenPointOnlyAndDrawsAsAPlainOne) {
             shownAtThePoint = blackPixels(watched.wb.picture());
         };
         watched.wb.watchNextRun([&] { watched.engine.setStepObserver(&listener); }, QPoint(7, 4));
-        watched.wb.runEffect(watched.program(text, '2', drawMode));
+        watched.wb.runEffect(watched.program(text, ProgramKind::Duplicate, drawMode));
 
         EXPECT_EQ(listener.runs, 1);
         ASSERT_EQ(listener.seen.size(), 1u);
@@ -109,7 +112,7 @@ TEST(WatchedRun, APointTheWalkNeverReachesIsForgottenWithTheEffect) {
     Bench bench;
     Listener listener(bench.engine);
     bench.wb.watchNextRun([&] { bench.engine.setStepObserver(&listener); }, QPoint(100, 100));
-    bench.wb.runEffect(bench.program("k=1;", '1', 'b'));
+    bench.wb.runEffect(bench.program("k=1;", ProgramKind::Direct, DrawMode::PixelBuffer));
     EXPECT_EQ(listener.runs, 0);
     EXPECT_FALSE(bench.wb.watchingARun());
     EXPECT_EQ(bench.engine.stepObserver(), nullptr);
