@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include <helpwindow.h>
+#include "platform/qt/helpwindow.h"
 
 // Outside any namespace, as the resource initialiser must be named.
 static void initPictorHelpPages() { Q_INIT_RESOURCE(pictor_help); }

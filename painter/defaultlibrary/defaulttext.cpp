@@ -3,10 +3,10 @@
 // step that keeps an edited program, so they are exactly what the editor would store.
 #include "painter/defaultlibrary/defaulttext.h"
 
-#include <libraryfile.h>
-#include <librarytext.h>
-#include <storestep.h>
-#include <syntaxes.h>
+#include "painter/library/libraryfile.h"
+#include "painter/library/librarytext.h"
+#include "painter/library/storestep.h"
+#include "syntax/syntaxes.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "painter/demo/demoeffect.h"
 
-#include <highlighting.h>
-#include <programservice.h>
+#include "painter/editor/programservice.h"
+#include "syntax/highlighting.h"
 
 namespace painter {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include <programlibrary.h>
+#include "painter/library/programlibrary.h"
 
 namespace painter {
 

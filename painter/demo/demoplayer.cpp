@@ -13,7 +13,7 @@
 #include <QTime>
 #include <QWidget>
 
-#include <programlibrary.h>
+#include "painter/library/programlibrary.h"
 
 #include "painter/demo/demoeffect.h"
 #include "painter/demo/demopictures.h"

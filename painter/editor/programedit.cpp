@@ -11,11 +11,11 @@
 #include <QTextLayout>
 #include <QToolTip>
 
-#include <cp1251.h>
-#include <highlighting.h>
-#include <syntaxes.h>
+#include "syntax/highlighting.h"
+#include "syntax/syntaxes.h"
+#include "text/cp1251.h"
 
-#include <programlibrary.h>
+#include "painter/library/programlibrary.h"
 
 #include <optional>
 #include <vector>

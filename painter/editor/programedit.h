@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include <vocabulary.h>
+#include "engine/vocabulary.h"
 
 namespace library {
 struct ProgramLibrary;

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-#include <elidedname.h>
-#include <helpwindow.h>
-#include <programlibrary.h>
+#include "painter/library/programlibrary.h"
+#include "platform/qt/elidedname.h"
+#include "platform/qt/helpwindow.h"
 
 #include "painter/editor/programedit.h"
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include <vocabulary.h>
+#include "engine/vocabulary.h"
 
 class QLabel;
 class QPushButton;

@@ -3,11 +3,11 @@
 
 #include <utility>
 
-#include <engine.h>
-#include <highlighting.h>
-#include <intake.h>
-#include <storestep.h>
-#include <syntaxes.h>
+#include "engine/engine.h"
+#include "painter/library/storestep.h"
+#include "syntax/highlighting.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
 
 namespace editor {
 namespace {

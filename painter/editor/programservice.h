@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include <errors.h>
-#include <programlibrary.h>
-#include <vocabulary.h>
+#include "engine/errors.h"
+#include "engine/vocabulary.h"
+#include "painter/library/programlibrary.h"
 
 namespace zolt {
 class Engine;

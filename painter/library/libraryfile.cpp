@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <wholefile.h>
+#include "text/wholefile.h"
 
 #include "painter/library/librarytext.h"
 #include "painter/library/richtext.h"

@@ -1,7 +1,7 @@
 // The library text format: the reading state machine, the text written on save, valid names.
 #include "painter/library/librarytext.h"
 
-#include <engine.h>
+#include "engine/engine.h"
 
 #include <utility>
 #include <vector>

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include <syntaxes.h>
 #include "engine/vocabulary.h"
+#include "syntax/syntaxes.h"
 
 #include "painter/library/programkind.h"
 

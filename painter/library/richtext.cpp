@@ -1,7 +1,7 @@
 // The RTF container of the library file: a small writer and a tolerant reader of RTF text.
 #include "painter/library/richtext.h"
 
-#include <cp1251.h>
+#include "text/cp1251.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The store step: six texts of a newly compiled program appended to LibraryText.
 #include "painter/library/storestep.h"
 
-#include <vocabulary.h>
-#include <writers.h>
+#include "engine/vocabulary.h"
+#include "syntax/writers.h"
 
 #include <array>
 

@@ -5,9 +5,9 @@
 
 #include <deque>
 
-#include <librarytext.h>
-#include <modal.h>
-#include <qcp1251.h>
+#include "painter/library/librarytext.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/qcp1251.h"
 
 #include "painter/editor/programedit.h"
 #include "painter/editor/programpanel.h"

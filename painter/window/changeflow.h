@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include <programlibrary.h>
-#include <programservice.h>
+#include "painter/editor/programservice.h"
+#include "painter/library/programlibrary.h"
 
 namespace painter {
 

@@ -3,7 +3,7 @@
 // it over its own controls (flowwindow.cpp); the flow never sees them.
 #pragma once
 
-#include <errors.h>
+#include "engine/errors.h"
 
 class QImage;
 class QWidget;

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include <errorwindow.h>
+#include "platform/qt/errorwindow.h"
 
 #include "painter/window/canvaswidget.h"
 #include "painter/window/changeflow.h"

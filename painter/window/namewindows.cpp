@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <librarytext.h>
-#include <qcp1251.h>
+#include "painter/library/librarytext.h"
+#include "platform/qt/qcp1251.h"
 
 #include "painter/window/silverpanel.h"
 

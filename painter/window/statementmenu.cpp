@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include <programedit.h>
+#include "painter/editor/programedit.h"
 
 namespace painter {
 namespace {

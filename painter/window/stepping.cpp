@@ -15,8 +15,8 @@
 #include <QToolButton>
 
 #include "engine/engine.h"
-#include "painter/editor/programpanel.h"
 #include "painter/editor/programedit.h"
+#include "painter/editor/programpanel.h"
 #include "painter/editor/steppanel.h"
 #include "painter/library/programlibrary.h"
 #include "painter/workbench/workbench.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include <cp1251.h>
+#include "text/cp1251.h"
 
 #include "platform/qt/elidedname.h"
 #include "platform/qt/helpwindow.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include <errors.h>
+#include "engine/errors.h"
 
 class QLabel;
 class QPushButton;

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QImage>
 
-#include <engine.h>
+#include "engine/engine.h"
 #include <unistd.h>
 
 #include <filesystem>

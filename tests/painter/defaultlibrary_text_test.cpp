@@ -2,13 +2,13 @@
 // program compiling in its DrawMode, and every surface text reading back to the same program.
 #include <gtest/gtest.h>
 
-#include <disassembler.h>
-#include <engine.h>
-#include <highlighting.h>
-#include <intake.h>
-#include <librarytext.h>
-#include <syntaxes.h>
-#include <writers.h>
+#include "engine/disassembler.h"
+#include "engine/engine.h"
+#include "painter/library/librarytext.h"
+#include "syntax/highlighting.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
+#include "syntax/writers.h"
 
 #include <map>
 #include <string>

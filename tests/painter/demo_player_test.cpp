@@ -11,15 +11,15 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <demoeffect.h>
-#include <demoplayer.h>
-#include <demoscript.h>
-#include <demowindows.h>
-#include <engine.h>
-#include <intake.h>
-#include <programlibrary.h>
-#include <qcp1251.h>
-#include <syntaxes.h>
+#include "engine/engine.h"
+#include "painter/demo/demoeffect.h"
+#include "painter/demo/demoplayer.h"
+#include "painter/demo/demoscript.h"
+#include "painter/demo/demowindows.h"
+#include "painter/library/programlibrary.h"
+#include "platform/qt/qcp1251.h"
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include <demoscript.h>
+#include "painter/demo/demoscript.h"
 
 namespace {
 

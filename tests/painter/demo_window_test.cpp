@@ -17,8 +17,8 @@
 #include <functional>
 #include <optional>
 
-#include <errorwindow.h>
-#include <modal.h>
+#include "platform/qt/errorwindow.h"
+#include "platform/qt/modal.h"
 
 #include "painter/demo/demoeffect.h"
 #include "painter/demo/demonstration.h"

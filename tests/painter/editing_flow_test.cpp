@@ -21,10 +21,10 @@
 #include <functional>
 #include <optional>
 
-#include <errorwindow.h>
-#include <helpwindow.h>
-#include <modal.h>
-#include <qcp1251.h>
+#include "platform/qt/errorwindow.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/qcp1251.h"
 
 #include "painter/canvas/imagefile.h"
 #include "painter/editor/programedit.h"

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include <cp1251.h>
+#include "text/cp1251.h"
 
 #include "painter/editor/programedit.h"
 #include "painter/editor/programpanel.h"

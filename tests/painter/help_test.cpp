@@ -12,10 +12,10 @@
 #include <map>
 #include <memory>
 
-#include <cp1251.h>
-#include <defaulttext.h>
-#include <errors.h>
-#include <librarytext.h>
+#include "engine/errors.h"
+#include "painter/defaultlibrary/defaulttext.h"
+#include "painter/library/librarytext.h"
+#include "text/cp1251.h"
 
 #include "help/pictor/pictorhelp.h"
 #include "platform/qt/helpwindow.h"

@@ -3,7 +3,7 @@
 
 #include <tuple>
 
-#include <engine.h>
+#include "engine/engine.h"
 
 #include "painter/library/librarytext.h"
 #include "painter/library/storestep.h"

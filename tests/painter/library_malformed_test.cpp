@@ -1,7 +1,7 @@
 // Library files that are damaged in every way a file can be: all of them load without a crash.
 #include <gtest/gtest.h>
 
-#include <engine.h>
+#include "engine/engine.h"
 
 #include <random>
 #include <vector>

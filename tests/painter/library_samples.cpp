@@ -1,6 +1,6 @@
 #include "tests/painter/library_samples.h"
 
-#include <cp1251.h>
+#include "text/cp1251.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 // The library folder on disk: load with its fallbacks, save, and load again.
 #include <gtest/gtest.h>
 
-#include <engine.h>
+#include "engine/engine.h"
 
 #include <filesystem>
 #include <fstream>

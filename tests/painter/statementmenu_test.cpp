@@ -8,9 +8,9 @@
 #include <QMenu>
 #include <QTest>
 
-#include <cp1251.h>
-#include <intake.h>
-#include <syntaxes.h>
+#include "syntax/intake.h"
+#include "syntax/syntaxes.h"
+#include "text/cp1251.h"
 
 #include "painter/editor/programedit.h"
 #include "painter/window/statementmenu.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include <cp1251.h>
+#include "text/cp1251.h"
 
 #include "platform/qt/errorwindow.h"
 #include "platform/qt/helpwindow.h"

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 
-#include <errors.h>
+#include "engine/errors.h"
 
 #include "platform/qt/helpwindow.h"
 

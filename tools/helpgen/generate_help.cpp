@@ -7,8 +7,8 @@
 #include <iostream>
 #include <optional>
 
-#include <defaulttext.h>
-#include <librarytext.h>
+#include "painter/defaultlibrary/defaulttext.h"
+#include "painter/library/librarytext.h"
 
 #include "tools/helpgen/errorpages.h"
 #include "tools/helpgen/helpgenerator.h"

@@ -6,10 +6,10 @@
 #include <map>
 #include <set>
 
-#include <cp1251.h>
-#include <programlibrary.h>
-#include <syntaxes.h>
-#include <writers.h>
+#include "painter/library/programlibrary.h"
+#include "syntax/syntaxes.h"
+#include "syntax/writers.h"
+#include "text/cp1251.h"
 
 #include "tools/helpgen/htmltext.h"
 
