@@ -88,9 +88,9 @@ fuzz-build: deps
 FUZZ_SECONDS ?= 600
 FUZZ_RUN = -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZDIR)/findings/ -print_final_stats=1
 fuzz: fuzz-build
-	$(FUZZDIR)/bin/syntax_fuzzer $(FUZZDIR)/corpus fuzz/regressions $(FUZZ_RUN) -max_len=4096
-	$(FUZZDIR)/bin/library_fuzzer $(FUZZDIR)/library-corpus tests/painter/libraries fuzz/regressions $(FUZZ_RUN) -max_len=16384
-	$(FUZZDIR)/bin/picture_fuzzer $(FUZZDIR)/picture-corpus $(FUZZ_RUN) -max_len=16384
+	fuzz/run_fuzzer.sh $(FUZZDIR)/bin/syntax_fuzzer $(FUZZDIR)/corpus fuzz/regressions $(FUZZ_RUN) -max_len=4096
+	fuzz/run_fuzzer.sh $(FUZZDIR)/bin/library_fuzzer $(FUZZDIR)/library-corpus tests/painter/libraries fuzz/regressions $(FUZZ_RUN) -max_len=16384
+	fuzz/run_fuzzer.sh $(FUZZDIR)/bin/picture_fuzzer $(FUZZDIR)/picture-corpus $(FUZZ_RUN) -max_len=16384
 
 fuzz-smoke:
 	$(MAKE) fuzz FUZZ_SECONDS=60
