@@ -46,6 +46,23 @@ protected:
     }
     void press(QKeyCombination keys) { QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers()); }
     bool allWhite() const { return picture().pixel(40, 30) == qRgb(255, 255, 255); }
+
+    // Step on for the Pencil, with the learner pressing F5 whenever a watched run is held;
+    // runsWatched counts the watched runs that ended.
+    editor::StepPanel& watchPencilRunningOn() {
+        window->BBClick(tool("Pencil"));
+        window->stepping().StepToggle->setChecked(true);
+        editor::StepPanel& panel = *window->stepping().panel;
+        QObject::connect(&panel, &editor::StepPanel::runEnded, &panel, [this] { ++runsWatched; });
+        learner.setInterval(0);
+        QObject::connect(&learner, &QTimer::timeout, [this, &panel] {
+            if (panel.running() && panel.RunOnButton->isEnabled()) press(Qt::Key_F5);
+        });
+        learner.start();
+        return panel;
+    }
+    QTimer learner;
+    int runsWatched = 0;
 };
 
 TEST_F(WindowKeysTest, EditKeysUndoCopyPasteAndEscapeDropsTheSelection) {
@@ -140,7 +157,6 @@ TEST_F(WindowKeysTest, TheSteppingPanelsKeysAndTheWindowsShareItsDock) {
     editor::StepPanel& panel = *window->stepping().panel;
     ModalAnswers answers;
     answers.expect<mindloom::TForm8>(1);  // the stopped run
-    QTimer learner;
     learner.setInterval(0);
     QObject::connect(&learner, &QTimer::timeout, [&] {
         if (panel.running() && panel.StepButton->isEnabled()) press(Qt::Key_Escape);
@@ -176,17 +192,7 @@ TEST_F(WindowKeysTest, TheSteppingPanelsKeysAndTheWindowsShareItsDock) {
 }
 
 TEST_F(WindowKeysTest, F5RunsAHeldRunOnAndF10DuringTheStrokeWatchesItsNextRun) {
-    window->BBClick(tool("Pencil"));
-    window->stepping().StepToggle->setChecked(true);
-    editor::StepPanel& panel = *window->stepping().panel;
-    int runsWatched = 0;
-    QObject::connect(&panel, &editor::StepPanel::runEnded, &panel, [&] { ++runsWatched; });
-    QTimer learner;
-    learner.setInterval(0);
-    QObject::connect(&learner, &QTimer::timeout, [&] {
-        if (panel.running() && panel.RunOnButton->isEnabled()) press(Qt::Key_F5);
-    });
-    learner.start();
+    watchPencilRunningOn();
     window->ImMouseDown(Qt::LeftButton, QPointF(30, 30));
     window->ImMouseMove(Qt::LeftButton, QPointF(40, 30));
     EXPECT_EQ(runsWatched, 1);
@@ -198,17 +204,7 @@ TEST_F(WindowKeysTest, F5RunsAHeldRunOnAndF10DuringTheStrokeWatchesItsNextRun) {
 }
 
 TEST_F(WindowKeysTest, F10AfterSteppingBackThroughAStrokesRunOnlyStepsForwardInThePanel) {
-    window->BBClick(tool("Pencil"));
-    window->stepping().StepToggle->setChecked(true);
-    editor::StepPanel& panel = *window->stepping().panel;
-    int runsWatched = 0;
-    QObject::connect(&panel, &editor::StepPanel::runEnded, &panel, [&] { ++runsWatched; });
-    QTimer learner;
-    learner.setInterval(0);
-    QObject::connect(&learner, &QTimer::timeout, [&] {
-        if (panel.running() && panel.RunOnButton->isEnabled()) press(Qt::Key_F5);
-    });
-    learner.start();
+    editor::StepPanel& panel = watchPencilRunningOn();
     window->ImMouseDown(Qt::LeftButton, QPointF(30, 30));
     ASSERT_EQ(runsWatched, 1);
     const long long newest = panel.history().newestStepNumber();
