@@ -53,14 +53,7 @@ if command -v gmic >/dev/null; then
   row "gmic -rotate -20" "$(timed gmic -v - in.bmp -rotate -20,1,0,50%,50% -o out.bmp)" "$gm0"
 fi
 
-# The median of one counter of a benchmark's CSV output, by benchmark and column name.
-median() {  # csv name column
-  awk -F, -v name="\"$2_median\"" -v column="$3" '
-    NR == 1 { for (i = 1; i <= NF; i++) if ($i == column || $i == "\"" column "\"") c = i; next }
-    $1 == name { print $c }' <<<"$1"
-}
-scaled() { awk -v v="$1" -v f="$2" 'BEGIN { printf "%.2f", v * f }'; }
-ratio() { awk -v peer="$1" -v ours="$2" 'BEGIN { printf "%.2f", peer / ours }'; }
+. "$here/csv_medians.sh"
 repeat=(--benchmark_repetitions=7 --benchmark_report_aggregates_only=true --benchmark_format=csv)
 
 echo "== in process (medians, CPU time)"

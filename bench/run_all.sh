@@ -19,14 +19,7 @@ if [ -x "$build/bin/zoltc" ] && command -v hyperfine >/dev/null; then
   "$(dirname "$0")/process_compare.sh" "$build"
 fi
 if [ -x "$build/bin/engine_bench" ] && [ -x "$build/bin/quinto_bench" ] && command -v lua5.4 >/dev/null; then
-  # The median of one column of a benchmark's CSV output, by benchmark and column name.
-  median() {  # csv name column
-    awk -F, -v name="\"$2_median\"" -v column="$3" '
-      NR == 1 { for (i = 1; i <= NF; i++) if ($i == column || $i == "\"" column "\"") c = i; next }
-      $1 == name { print $c }' <<<"$1"
-  }
-  ratio() { awk -v lua="$1" -v zolt="$2" 'BEGIN { printf "%.2f", lua / zolt }'; }
-  scaled() { awk -v v="$1" -v f="$2" 'BEGIN { printf "%.2f", v * f }'; }
+  . "$here/csv_medians.sh"
   repeat=(--benchmark_repetitions=15 --benchmark_report_aggregates_only=true --benchmark_format=csv)
   # One run per kind of counter: the CSV output wants the same counters in every row.
   loops=$("$build/bin/engine_bench" --benchmark_filter='^TightLoop/' "${repeat[@]}" 2>/dev/null)
